@@ -1,10 +1,14 @@
 // Bringing the stored settings into the settings window's controls and the globals at start.
+// Putting a value into a check box, slider or list runs its change handler, which stores it back;
+// selecting a radio button runs nothing.
 #include "shell/settings_window.h"
 
+#include "common/clock.h"
 #include "common/data_folder.h"
 #include "common/globals.h"
 #include "server/ip_address.h"
 #include "settings/settings_layout.h"
+#include "shell/side_panel.h"
 #include "shell/time_widget.h"
 
 #include <QCheckBox>
@@ -12,76 +16,88 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
 
 namespace {
 
-// A stored number that does not read as one leaves the control in its design state.
-void setFromNumber(SettingCell cell, const std::function<void(int)> &apply)
+constexpr int kGridResetDays = 60;
+constexpr int kDefaultClasses = 17;
+constexpr int kDefaultLessonRows = 6;
+
+// A stored number within its range; otherwise nothing, and the caller repairs the cell.
+std::optional<int> storedNumber(SettingCell cell, int lowest, int highest)
 {
     bool ok = false;
     const int value = readSetting(cell).toInt(&ok);
-    if (ok)
-        apply(value);
+    return ok && value >= lowest && value <= highest ? std::optional<int>(value) : std::nullopt;
 }
 
-void loadSoundChoice(SettingCell randomCell, SettingCell indexCell, QRadioButton *chosen,
-                     QRadioButton *random, QComboBox *list, QToolButton *listen)
+// A slider takes its stored value; one that does not convert leaves the slider as it is and
+// stores that state back.
+void loadSlider(QSlider *slider, SettingCell cell)
 {
-    if (readFlag(randomCell)) {
-        random->setChecked(true);
-        list->setEnabled(false);
-        listen->setEnabled(false);
-        return;
-    }
-    setFromNumber(indexCell, [list](int index) { list->setCurrentIndex(index); });
-    chosen->setChecked(true);
-    list->setEnabled(list->count() > 0);
-    listen->setEnabled(list->count() > 0);
+    const auto value = storedNumber(cell, slider->minimum(), slider->maximum());
+    if (value)
+        slider->setValue(*value);
+    else
+        writeSetting(cell, QString::number(slider->value()));
+}
+
+QString shortDate(const QDate &date)
+{
+    return QLocale().toString(date, QLocale::ShortFormat);
 }
 
 } // namespace
 
 void TForm3::LoadSetting()
 {
-    auto *soundBox = findChild<QGroupBox *>(QStringLiteral("GroupBox3"));
-    auto *kindBox = findChild<QGroupBox *>(QStringLiteral("sGroupBox4"));
-    soundBox->hide();
-    CheckBox1->setChecked(readFlag(Cell::BellsOn));
-    kindBox->setVisible(CheckBox1->isChecked());
-    soundBox->setVisible(CheckBox1->isChecked());
+    organizac = readSetting(Cell::Organizac);
 
+    showBellBoxes(readFlag(Cell::BellsOn));
+    CheckBox1->setChecked(readFlag(Cell::BellsOn));
     (readFlag(Cell::BellKindVoice) ? sRadioButton3 : sRadioButton4)->setChecked(true);
     loadServerAddress();
 
     const bool white = readFlag(Cell::WhiteText);
     (white ? sRadioButton1 : sRadioButton2)->setChecked(true);
     Form1->setTextColour(white);
-
+    sCheckBox1->setChecked(readFlag(Cell::SidePanelShown));
+    Form4->setVisible(sCheckBox1->isChecked());
     CheckBox2->setChecked(readFlag(Cell::WidgetShown));
     Form1->setVisible(CheckBox2->isChecked());
     CheckBox3->setChecked(readFlag(Cell::BreakMusic));
-    setFromNumber(Cell::BellVolume, [this](int v) { TrackBar1->setValue(v); });
-    setFromNumber(Cell::MusicVolume, [this](int v) { TrackBar2->setValue(v); });
+    loadSlider(TrackBar1, Cell::BellVolume);
+    loadSlider(TrackBar2, Cell::MusicVolume);
+    loadSlider(TrackBar3, Cell::ColumnWidth);
     CheckBox4->setChecked(readFlag(Cell::ZeroLesson));
     nul_ur = CheckBox4->isChecked() ? 1 : 0;
 
-    loadSoundChoice(Cell::LessonStartRandom, Cell::LessonStartIndex, RadioButton1, RadioButton2,
-                    ComboBox1, Image5);
-    loadSoundChoice(Cell::BreakRandom, Cell::BreakIndex, RadioButton3, RadioButton4, ComboBox2,
-                    Image6);
-    loadSoundChoice(Cell::LessonsOverRandom, Cell::LessonsOverIndex, RadioButton5, RadioButton6,
-                    ComboBox3, Image7);
+    loadSoundChoice({ RadioButton1, RadioButton2, ComboBox1, Image5, Cell::LessonStartRandom,
+                      Cell::LessonStartIndex });
+    loadSoundChoice(
+        { RadioButton3, RadioButton4, ComboBox2, Image6, Cell::BreakRandom, Cell::BreakIndex });
+    loadSoundChoice({ RadioButton5, RadioButton6, ComboBox3, Image7, Cell::LessonsOverRandom,
+                      Cell::LessonsOverIndex });
 
+    CheckBox5->setChecked(readFlag(Cell::Autostart));
     CheckBox6->setChecked(readFlag(Cell::SchemesInOrder));
     CheckBox7->setChecked(readFlag(Cell::BreakInsteadOfEnd));
 
-    // The folders come before the mode, so its one application finds them on a first start too.
+    // The mode is applied once, below, after the working folders exist.
+    Switch = readFlag(Cell::LocalMode) ? 1 : 0;
+    PologSwitch();
+
+    loadGridSize();
+    setWindowTitle(organizac.isEmpty() ? m_designCaption
+                                       : m_designCaption + QStringLiteral(" - ") + organizac);
     for (const char *folder : { "local", "music", "server" })
         QDir().mkpath(inDataFolder(QLatin1String(folder)));
-    applyStoredMode();
+    ServLockal();
+    Pereschet_num_ur();
     Form1->resize(Form1->width(), 40);
 }
 
@@ -98,9 +114,51 @@ void TForm3::loadServerAddress()
     port_serv = sEdit3->text();
 }
 
-void TForm3::applyStoredMode()
+void TForm3::loadSoundChoice(const SoundChoice &choice)
 {
-    Switch = readFlag(Cell::LocalMode) ? 1 : 0;
-    PologSwitch();
-    DejstvSwitch();
+    if (readFlag(choice.randomCell)) {
+        choice.random->setChecked(true);
+        choice.list->setEnabled(false);
+        choice.listen->setEnabled(false);
+        return; // the index is never read, so a bad one does no harm
+    }
+    bool ok = false;
+    const int index = readSetting(choice.indexCell).toInt(&ok);
+    if (ok && index < choice.list->count()) {
+        choice.list->setCurrentIndex(index);
+    } else if (ok) {
+        // Beyond the list (a voice folder that lost files): no current item, and the stored
+        // index stays for when the files are back.
+        combo_vibor = 0;
+        choice.list->setCurrentIndex(-1);
+        combo_vibor = 1;
+    } else
+        writeSetting(choice.indexCell, QString::number(choice.list->currentIndex()));
+    choice.chosen->setChecked(true);
+    choice.list->setEnabled(choice.list->count() > 0);
+    choice.listen->setEnabled(choice.list->count() > 0);
+}
+
+// The timetable grid's remembered size, back to 17 by 6 at the first start more than 60 days
+// after the last reset. Counts outside 1..200 classes or 1..20 rows count as not stored.
+void TForm3::loadGridSize()
+{
+    const QDate today = Clock::now().date();
+    const QString stamp = readSetting(Cell::GridResetDate);
+    const QDate last = QLocale().toDate(stamp, QLocale::ShortFormat);
+    if (stamp.isEmpty() || !last.isValid()) {
+        writeSetting(Cell::GridResetDate, shortDate(today));
+    } else if (last.daysTo(today) > kGridResetDays) {
+        writeSetting(Cell::GridClasses, QString::number(kDefaultClasses));
+        writeSetting(Cell::GridLessons, QString::number(kDefaultLessonRows));
+        writeSetting(Cell::GridResetDate, shortDate(today));
+    }
+    const auto classes = storedNumber(Cell::GridClasses, 1, 200);
+    if (!classes)
+        writeSetting(Cell::GridClasses, QString::number(kDefaultClasses));
+    klass = classes.value_or(kDefaultClasses);
+    const auto rows = storedNumber(Cell::GridLessons, 1, 20);
+    if (!rows)
+        writeSetting(Cell::GridLessons, QString::number(kDefaultLessonRows));
+    max_ur = rows.value_or(kDefaultLessonRows);
 }
