@@ -1,12 +1,12 @@
 #include "server/http_fetch.h"
 
 #include "common/globals.h"
+#include "server/curl_api.h"
 #include "server/ip_address.h"
 
 #include <QStringDecoder>
 #include <QUrl>
 #include <algorithm>
-#include <curl/curl.h>
 
 namespace {
 
@@ -60,12 +60,12 @@ QByteArray charsetOf(const QByteArray &contentType)
 class Request
 {
 public:
-    Request() : m_curl(curl_easy_init()) { }
+    explicit Request(const CurlApi &api) : m_api(api), m_curl(api.easyInit()) { }
     ~Request()
     {
-        curl_slist_free_all(m_headers);
+        m_api.slistFreeAll(m_headers);
         if (m_curl)
-            curl_easy_cleanup(m_curl);
+            m_api.easyCleanup(m_curl);
     }
     Request(const Request &) = delete;
     Request &operator=(const Request &) = delete;
@@ -73,11 +73,12 @@ public:
     CURL *handle() const { return m_curl; }
     void addHeader(const QByteArray &header)
     {
-        m_headers = curl_slist_append(m_headers, header.constData());
+        m_headers = m_api.slistAppend(m_headers, header.constData());
     }
     curl_slist *headers() const { return m_headers; }
 
 private:
+    const CurlApi &m_api;
     CURL *m_curl;
     curl_slist *m_headers = nullptr;
 };
@@ -97,9 +98,10 @@ bool decodeBody(const QByteArray &body, const QByteArray &contentType, QString &
 
 QString ZaprosHTTP(const QString &url, const FetchLimits &limits)
 {
-    if (limits.timeoutMs <= 0)
+    const CurlApi *api = curlApi();
+    if (limits.timeoutMs <= 0 || !api)
         return kDownloadError;
-    Request request;
+    Request request(*api);
     if (!request.handle())
         return kDownloadError;
     CURL *curl = request.handle();
@@ -109,32 +111,32 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits)
     Body body;
     body.maxBytes = limits.maxBytes;
 
-    curl_easy_setopt(curl, CURLOPT_URL, address.constData());
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, request.headers());
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
+    api->easySetopt(curl, CURLOPT_URL, address.constData());
+    api->easySetopt(curl, CURLOPT_HTTPHEADER, request.headers());
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                      std::min(kConnectTimeoutMs, limits.timeoutMs));
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
+    api->easySetopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
+    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    api->easySetopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     // A custom Authorization header is never sent on to another host or port.
-    curl_easy_setopt(curl, CURLOPT_UNRESTRICTED_AUTH, 0L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, watchHeaders);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &body);
+    api->easySetopt(curl, CURLOPT_UNRESTRICTED_AUTH, 0L);
+    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    api->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    api->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    api->easySetopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+    api->easySetopt(curl, CURLOPT_WRITEDATA, &body);
+    api->easySetopt(curl, CURLOPT_HEADERFUNCTION, watchHeaders);
+    api->easySetopt(curl, CURLOPT_HEADERDATA, &body);
 
-    if (curl_easy_perform(curl) != CURLE_OK || body.tooLarge || !body.headersEnded)
+    if (api->easyPerform(curl) != CURLE_OK || body.tooLarge || !body.headersEnded)
         return kDownloadError;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     if (status != 200)
         return QString();
     const char *contentType = nullptr;
-    curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    api->easyGetinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
     QString text;
     if (!decodeBody(body.bytes, QByteArray(contentType), text))
         return kDownloadError;

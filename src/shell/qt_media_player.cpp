@@ -1,77 +1,90 @@
 #include "shell/qt_media_player.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-#include <QUrl>
+#include "common/program_library.h"
+#include "shell/media_backend.h"
+
+#include <QLibrary>
+
+namespace {
+
+MediaBackendFactory backendFactory()
+{
+    static const MediaBackendFactory found = [] {
+        QLibrary *library
+            = loadFirstLibrary(programLibraryCandidates(QStringLiteral("bells_media_player")));
+        return library ? reinterpret_cast<MediaBackendFactory>(
+                   library->resolve(kMediaBackendFactory))
+                       : nullptr;
+    }();
+    return found;
+}
+
+} // namespace
 
 QtMediaPlayer::QtMediaPlayer(QObject *parent) : MediaPlayer(parent) { }
 
-// The media back end starts with the first sound, not with the program: most of a start-up's
-// time and memory would otherwise go to it before the first status shows.
-QMediaPlayer *QtMediaPlayer::player()
+QtMediaPlayer::~QtMediaPlayer() = default;
+
+MediaBackend *QtMediaPlayer::backend()
 {
-    if (!m_player) {
-        m_player = new QMediaPlayer(this);
-        m_output = new QAudioOutput(this);
-        m_output->setVolume(static_cast<float>(m_volume));
-        m_player->setAudioOutput(m_output);
-        connect(m_player, &QMediaPlayer::mediaStatusChanged, this,
-                [this](QMediaPlayer::MediaStatus status) {
-                    if (status == QMediaPlayer::EndOfMedia)
-                        Q_EMIT finished();
-                });
-        connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-            if (error != QMediaPlayer::NoError)
-                Q_EMIT failed();
-        });
+    if (!m_backend) {
+        const MediaBackendFactory make = backendFactory();
+        if (!make)
+            return nullptr;
+        m_backend.reset(make({ [this] { Q_EMIT finished(); }, [this] { Q_EMIT failed(); } }));
+        m_backend->setVolume(m_volume);
     }
-    return m_player;
+    return m_backend.get();
 }
 
 void QtMediaPlayer::clear()
 {
-    if (!m_player)
+    if (!m_backend)
         return; // nothing was ever played
-    m_player->stop();
-    m_player->setSource(QUrl());
+    m_backend->stop();
+    m_backend->setSource(QString());
 }
 
 void QtMediaPlayer::setFileName(const QString &path)
 {
-    player()->setSource(QUrl::fromLocalFile(path));
+    if (MediaBackend *player = backend())
+        player->setSource(path);
 }
 
 void QtMediaPlayer::setVolume(double volume)
 {
     m_volume = volume;
-    if (m_output)
-        m_output->setVolume(static_cast<float>(volume));
+    if (m_backend)
+        m_backend->setVolume(volume);
 }
 
 void QtMediaPlayer::play()
 {
-    player()->play();
+    if (MediaBackend *player = backend())
+        player->play();
+    else // no sound can be played at all: as for a file that cannot be, after this call returns
+        QMetaObject::invokeMethod(this, &MediaPlayer::failed, Qt::QueuedConnection);
 }
 
 void QtMediaPlayer::stop()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_backend)
+        m_backend->stop();
 }
 
 qint64 QtMediaPlayer::position() const
 {
-    return m_player ? m_player->position() : 0;
+    return m_backend ? m_backend->position() : 0;
 }
 
 qint64 QtMediaPlayer::duration() const
 {
-    return m_player ? m_player->duration() : 0;
+    return m_backend ? m_backend->duration() : 0;
 }
 
 bool QtMediaPlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_backend && m_backend->isPlaying();
 }
 
 std::unique_ptr<MediaPlayer> makeQtMediaPlayer()

@@ -1,18 +1,19 @@
-// The real media player: QMediaPlayer with its own audio output, made at the first sound.
+// The real media player: the media back end's library is loaded, and its player made, at the
+// first sound.
 #pragma once
 
 #include "schedule/media_player.h"
 
 #include <memory>
 
-class QAudioOutput;
-class QMediaPlayer;
+class MediaBackend;
 
 class QtMediaPlayer : public MediaPlayer
 {
     Q_OBJECT
 public:
     explicit QtMediaPlayer(QObject *parent = nullptr);
+    ~QtMediaPlayer() override;
 
     void clear() override;
     void setFileName(const QString &path) override;
@@ -24,11 +25,11 @@ public:
     bool isPlaying() const override;
 
 private:
-    QMediaPlayer *player();
+    // nullptr when the back end's library cannot be loaded.
+    MediaBackend *backend();
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
-    double m_volume = 1.0; // kept until the output exists
+    std::unique_ptr<MediaBackend> m_backend;
+    double m_volume = 1.0; // kept until the back end exists
 };
 
 std::unique_ptr<MediaPlayer> makeQtMediaPlayer();

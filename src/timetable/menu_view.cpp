@@ -1,7 +1,7 @@
 #include "timetable/menu_view.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include "common/program_library.h"
+
 #include <QLibrary>
 
 #ifdef Q_OS_UNIX
@@ -19,26 +19,15 @@ bool runsAsRoot()
 #endif
 }
 
-// Beside the program, or in the build tree for the tests.
-QStringList libraryCandidates()
-{
-    const QString name = QStringLiteral("bells_menu_view");
-    const QString here = QCoreApplication::applicationDirPath();
-    return { QDir(here).filePath(name), QDir(here).filePath(QStringLiteral("../") + name),
-             QStringLiteral(BELLS_BUILD_DIR "/") + name };
-}
-
 MenuViewFactory factory()
 {
     static MenuViewFactory found = [] {
         if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX") && runsAsRoot())
             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1"); // the engine's sandbox refuses root
-        for (const QString &candidate : libraryCandidates()) {
-            QLibrary library(candidate);
-            if (library.load())
-                return reinterpret_cast<MenuViewFactory>(library.resolve(kMenuViewFactory));
-        }
-        return static_cast<MenuViewFactory>(nullptr);
+        QLibrary *library
+            = loadFirstLibrary(programLibraryCandidates(QStringLiteral("bells_menu_view")));
+        return library ? reinterpret_cast<MenuViewFactory>(library->resolve(kMenuViewFactory))
+                       : nullptr;
     }();
     return found;
 }
