@@ -9,8 +9,6 @@
 #include "shell/settings_window.h"
 #include "shell/side_panel.h"
 #include "shell/time_widget.h"
-#include "timetable/timetable_grid.h"
-#include "timetable/timetable_window.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -41,16 +39,6 @@ void fillVoiceLists()
     combo_vibor = 1;
 }
 
-// The timetable grid at its remembered size, row by row.
-void buildTimetableGrid()
-{
-    sizeTimetableGrid(rasp, max_ur + 1, klass + 1);
-    for (int i = 0; i <= max_ur; ++i) {
-        for (int j = 0; j <= klass; ++j)
-            Form2->YachRaskCreate(i, j);
-    }
-}
-
 } // namespace
 
 void startUp()
@@ -62,7 +50,8 @@ void startUp()
     Form6->LabError->hide();
     fillVoiceLists();
     Form3->LoadSetting(); // ends by applying the stored mode, which loads the scheme list
-    buildTimetableGrid();
+    // The timetable grid is made at its remembered size when the window first loads a
+    // timetable: most computers never show it, and its cells would cost start-up time.
     // The strip's first status and placement at once, not at the timers' first second.
     if (Form1->Timer2->isActive())
         Form1->Soob();

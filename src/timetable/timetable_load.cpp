@@ -12,31 +12,37 @@
 #include "timetable/timetable_grid.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTimer>
 
 namespace {
 
-// Cells for `rows` x `columns` at least, made row by row so each finds the cells it is placed
-// against; a new size is remembered in the settings.
+// Cells for rows [firstRow, lastRow] by columns [firstColumn, lastColumn] of a grid of
+// max_ur x klass at least, made row by row so each finds the cells it is placed against.
+void makeCells(TForm2 *window, int firstRow, int lastRow, int firstColumn, int lastColumn)
+{
+    sizeTimetableGrid(rasp, std::max(max_ur, lastRow) + 1, std::max(klass, lastColumn) + 1);
+    for (int i = firstRow; i <= lastRow; ++i) {
+        for (int j = firstColumn; j <= lastColumn; ++j)
+            window->YachRaskCreate(i, j);
+    }
+}
+
+// The grid at its remembered size on the first load, then cells for `lessons` x `classes` at
+// least; a new size is remembered in the settings.
 void growGrid(TForm2 *window, int lessons, int classes)
 {
+    if (rasp.rct.isEmpty())
+        makeCells(window, 0, max_ur, 0, klass);
     if (classes > klass) {
-        sizeTimetableGrid(rasp, max_ur + 1, classes + 1);
-        for (int i = 0; i <= max_ur; ++i) {
-            for (int j = klass + 1; j <= classes; ++j)
-                window->YachRaskCreate(i, j);
-        }
+        makeCells(window, 0, max_ur, klass + 1, classes);
         klass = classes;
         writeSetting(Cell::GridClasses, QString::number(klass));
     }
     if (lessons > max_ur) {
-        sizeTimetableGrid(rasp, lessons + 1, klass + 1);
-        for (int i = max_ur + 1; i <= lessons; ++i) {
-            for (int j = 0; j <= klass; ++j)
-                window->YachRaskCreate(i, j);
-        }
+        makeCells(window, max_ur + 1, lessons, 0, klass);
         max_ur = lessons;
         writeSetting(Cell::GridLessons, QString::number(max_ur));
     }

@@ -437,16 +437,9 @@ void TestDesktopShell::startUpBringsEverythingUp()
     QCOMPARE(Form3->sListView2->count(), 1);
     QVERIFY(Form1->Timer2->isActive());
     QCOMPARE(Form1->height(), 40);
-    QCOMPARE(rasp.rct.size(), max_ur + 1); // 7 x 18 cells with the template's 6 by 17
-    QCOMPARE(rasp.rct.first().size(), klass + 1);
-    QCOMPARE(max_ur, 6);
+    QCOMPARE(max_ur, 6); // the template's grid of 6 by 17, made when a timetable first loads
     QCOMPARE(klass, 17);
-    for (const auto &row : rasp.uch) {
-        for (const QString &key : row)
-            QVERIFY(key.isEmpty());
-    }
-    QCOMPARE(rasp.ur[0][0]->text(), QStringLiteral("№"));
-    QCOMPARE(rasp.ur[3][0]->text(), QStringLiteral("3"));
+    QVERIFY(rasp.rct.isEmpty());
     QVERIFY(Form7 && !Form7->isVisible());
     QVERIFY(!Form6->LabError->isVisible());
     // The strip is placed and shows its first status as the sequence ends, not a second later.

@@ -123,6 +123,11 @@ void TestTimetableWindow::publish(const QString &text)
 void TestTimetableWindow::cellGeometry()
 {
     QCOMPARE(Form2->DateEdit1->text(), QStringLiteral("07.12.2026"));
+    QVERIFY(rasp.rct.isEmpty()); // not made at start-up
+    publish(example()); // 2 lessons of 2 classes: the first load makes the remembered 6 x 17
+    Form2->LoadRasp();
+    QCOMPARE(rasp.rct.size(), 7);
+    QCOMPARE(rasp.rct[6].size(), 18);
     QCOMPARE(rasp.rct[0][0]->geometry(), QRect(5, 5, 25, 18));
     QCOMPARE(rasp.rct[4][0]->y(), 127); // 5 + 17 + 35 x 3
     QCOMPARE(rasp.rct[0][3]->x(), rasp.rct[0][2]->x() + rasp.rct[0][2]->width() - 1);
