@@ -1,5 +1,7 @@
 #include "timetable/free_rooms.h"
 
+#include <QSet>
+
 QStringList splitRoomList(const QString &body)
 {
     QStringList rooms = body.split(QLatin1Char('/'));
@@ -7,14 +9,18 @@ QStringList splitRoomList(const QString &body)
     return rooms;
 }
 
-bool namesRoom(const QString &roomField, const QString &room)
+QStringList roomsNamedBy(const QString &roomField)
 {
     QString field = roomField;
     const qsizetype backslash = field.indexOf(QLatin1Char('\\'));
     if (backslash >= 0)
         field[backslash] = QLatin1Char('/');
-    return (QLatin1Char('/') + field + QLatin1Char('/'))
-        .contains(QLatin1Char('/') + room + QLatin1Char('/'));
+    return field.split(QLatin1Char('/'));
+}
+
+bool namesRoom(const QString &roomField, const QString &room)
+{
+    return roomsNamedBy(roomField).contains(room);
 }
 
 int PoiskKab(const QString &room, const QStringList &roomFieldsOfLesson)
@@ -32,9 +38,15 @@ FreeRooms findFreeRooms(const QStringList &rooms, const QList<QStringList> &room
     FreeRooms result;
     qsizetype longest = 0;
     for (const QStringList &fields : roomFieldsByLesson) {
+        // Each field split once, not once for every room of the list.
+        QSet<QString> taken;
+        for (const QString &field : fields) {
+            for (const QString &room : roomsNamedBy(field))
+                taken.insert(room);
+        }
         QStringList free;
         for (const QString &room : rooms) {
-            if (PoiskKab(room, fields) == 0)
+            if (!taken.contains(room))
                 free << room;
         }
         const QString text = free.join(QStringLiteral(", "));

@@ -10,8 +10,11 @@
 // not a name.
 QStringList splitRoomList(const QString &body);
 
-// True when a cell's room field names `room`: its first backslash read as "/", and "/" + room
-// + "/" found between slashes, case-sensitive. "14\21" names 14 and 21; "12\14\21" only 12.
+// The rooms a cell's room field names: its first backslash read as "/", then the parts between
+// slashes. "14\21" names 14 and 21; "12\14\21" names 12 and "14\21", so neither 14 nor 21.
+QStringList roomsNamedBy(const QString &roomField);
+
+// True when `room` is one of the rooms `roomField` names, case-sensitive.
 bool namesRoom(const QString &roomField, const QString &room);
 
 // 1 when one of the room fields of a lesson (one per class) names `room`, else 0.

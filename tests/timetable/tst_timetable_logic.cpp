@@ -172,6 +172,9 @@ void TestTimetableLogic::freeRoomsPerLesson()
     const FreeRooms free = findFreeRooms(rooms, { { "12", "14\\21" }, { "12", " " }, { "", "" } });
     QCOMPARE(free.perLesson, QStringList({ "", "14, 21", "12, 14, 21" }));
     QCOMPARE(free.columnWidth, 70); // "12, 14, 21" is 10 characters: 60, below the least
+    // Only the first backslash separates: 14 and 21 stay free beside "12\14\21".
+    QCOMPARE(findFreeRooms(rooms, { { "12\\14\\21", "Спортзал/" } }).perLesson,
+             QStringList { "14, 21" });
 
     const FreeRooms wide = findFreeRooms({ "101", "102", "103" }, { { "" } });
     QCOMPARE(wide.perLesson, QStringList { "101, 102, 103" });
