@@ -1,6 +1,6 @@
 // The yardstick: the least a Qt tray program showing one frameless two-line label needs.
 // Prints "ready" when its window is shown, then its resident memory, and ends.
-#include "resident_memory.h"
+#include "process_memory.h"
 
 #include <QApplication>
 #include <QLabel>

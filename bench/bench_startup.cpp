@@ -1,7 +1,8 @@
-// The program's start-up on a data folder, for the comparison: prints "ready" once the strip
-// shows its first status, the time from creating the windows until then, and its memory.
+// The program's start-up on a data folder, for the comparison: prints "ready" once the strip is
+// shown with its first status and the event loop has run (as the bare program does), the time
+// from creating the windows until then, and its memory.
 #include "common/bells_application.h"
-#include "resident_memory.h"
+#include "process_memory.h"
 #include "shell/all_windows.h"
 #include "shell/qt_media_player.h"
 #include "shell/time_widget.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTimer>
 #include <cstdio>
 
 int main(int argc, char **argv)
@@ -22,12 +24,13 @@ int main(int argc, char **argv)
     clock.start();
     BellsApplication app(argc, argv);
     createAllWindows(makeQtMediaPlayer, StartUp::Run);
-    Form1->Soob();
-    const qint64 firstStatusMs = clock.elapsed();
-    const bool shown = Form1->Label1->text().contains(QStringLiteral("\r\n"));
-    std::printf("ready\nstart-up until the first status: %lld ms%s\n", firstStatusMs,
-                shown ? "" : " (no status shown)");
-    std::printf("resident %ld\n", residentKiB());
-    std::fflush(stdout);
-    return shown ? 0 : 1;
+    const bool shown = Form1->isVisible() && Form1->Label1->text().contains(QStringLiteral("\r\n"));
+    QTimer::singleShot(0, [&] {
+        std::printf("ready\nstart-up until the first status: %lld ms%s\n", clock.elapsed(),
+                    shown ? "" : " (no status shown)");
+        std::printf("resident %ld\n", residentKiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(shown ? 0 : 1);
+    });
+    return app.exec();
 }

@@ -5,9 +5,6 @@
 
 int main(int argc, char **argv)
 {
-    // The web engine of the canteen menu is loaded later, from a library of its own; it needs
-    // this before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     BellsApplication app(argc, argv);
     // Start-up failures are reported like those of any handler; the message loop runs regardless.
     reportingErrors([] { createAllWindows(makeQtMediaPlayer, StartUp::Run); });

@@ -2,10 +2,16 @@
 // HTML and data: addresses, so a menu page cannot make a school computer reach the internet.
 #include "timetable/menu_view.h"
 
+#include <QCoreApplication>
+#include <QOpenGLContext>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineView>
+
+// Qt's own, exported by QtGui and declared in its private headers.
+Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
+Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
 
 namespace {
 
@@ -44,5 +50,12 @@ private:
 
 extern "C" Q_DECL_EXPORT MenuView *bellsCreateMenuView(QWidget *parent)
 {
+    // What the application makes at start when Qt::AA_ShareOpenGLContexts is set before it, made
+    // only now: the context that the engine shares.
+    if (!qt_gl_global_share_context()) {
+        auto *context = new QOpenGLContext(QCoreApplication::instance());
+        context->create();
+        qt_gl_set_global_share_context(context);
+    }
     return new WebMenuView(parent);
 }

@@ -130,7 +130,6 @@ void TestCanteenMenu::pageFillsA480By700WindowAndReachesNoServer()
 
 int main(int argc, char **argv)
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     BellsApplication app(argc, argv);
     TestCanteenMenu test;
     return QTest::qExec(&test, argc, argv);
