@@ -30,7 +30,7 @@ class WebMenuView : public MenuView
 {
 public:
     explicit WebMenuView(QWidget *parent)
-        : m_profile(new QWebEngineProfile(parent)), m_view(new QWebEngineView(parent))
+        : m_view(new QWebEngineView(parent)), m_profile(new QWebEngineProfile(parent))
     {
         m_profile->setUrlRequestInterceptor(new OnlyDataUrls(m_profile));
         m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
@@ -42,8 +42,10 @@ public:
     void setPage(const QString &html, const QUrl &base) override { m_view->setHtml(html, base); }
 
 private:
-    QWebEngineProfile *m_profile; // off the record: nothing of a page is kept on disk
+    // The view first: the parent deletes its children in the order they were made, and the
+    // page in the view must go before the profile it uses.
     QWebEngineView *m_view;
+    QWebEngineProfile *m_profile; // off the record: nothing of a page is kept on disk
 };
 
 } // namespace
