@@ -185,8 +185,10 @@ void TestProgramStart::secondCopyIsTurnedAway()
                 { QStringLiteral("mousemove"), QStringLiteral("642"), QStringLiteral("452"),
                   QStringLiteral("click"), QStringLiteral("1") });
     QVERIFY(click.waitForFinished(5000));
-    QVERIFY2(second.waitForFinished(5000), second.readAll().constData());
-    QCOMPARE(second.exitCode(), 0);
+    const bool ended = second.waitForFinished(5000);
+    const QByteArray output = second.readAll();
+    QVERIFY2(ended, output.constData());
+    QVERIFY2(second.exitCode() == 0, output.constData());
     QCOMPARE(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished(5000);
