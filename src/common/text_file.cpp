@@ -58,8 +58,11 @@ void TextFile::writeLines(const QString &path, const QStringList &lines)
     QByteArray bytes;
     for (const QString &line : lines)
         bytes += Cp1251::encode(line) + "\r\n";
+    // Unbuffered: a buffered QSaveFile meets a full disk only when commit() flushes, and commits
+    // the cut file as if it were whole; unbuffered, the write itself comes up short.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit())
         throw AppError(
             QStringLiteral("Не удалось записать файл %1").arg(QDir::toNativeSeparators(path)));
 }

@@ -36,7 +36,7 @@ bool AutostartPlatform::writeShortcut(const std::wstring &file, const std::wstri
                                       const std::wstring &icon)
 {
     QSaveFile out(q(file));
-    if (!out.open(QIODevice::WriteOnly))
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) // a full disk fails the write
         return false;
     const QByteArray bytes = desktopEntry(q(name), q(program), q(workDir), q(icon)).toUtf8();
     return out.write(bytes) == bytes.size() && out.commit();

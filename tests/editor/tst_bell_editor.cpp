@@ -1,17 +1,21 @@
 // The bell time editor: the grid's arithmetic as a table, and the editor in the settings window
 // against a real scheme file: weekday pages, copying a weekday, saving.
 #include "common/clock.h"
+#include "common/error_report.h"
 #include "common/globals.h"
 #include "editor/bell_grid_logic.h"
 #include "schedule/scheme_file.h"
 #include "shell/message_window.h"
 #include "shell/settings_window.h"
 #include "support/data_dir.h"
+#include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/windows_fixture.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -84,6 +88,7 @@ private Q_SLOTS:
     void weekdayPagesKeepUnsavedEntries();
     void copyingMondayOntoTuesdayRecalculates();
     void saveWritesTheWeekAndRunsTheFirstScheme();
+    void saveOnAFullDiskKeepsThePreviousFile();
     void addKeepsListAndFileInStep_data();
     void addKeepsListAndFileInStep();
     void deleteAsksAndLeavesTheRest();
@@ -207,6 +212,42 @@ void TestBellEditor::saveWritesTheWeekAndRunsTheFirstScheme()
     QCOMPARE(Form6->Label1->text(), QStringLiteral("Данные сохранены"));
     QVERIFY(!Form3->Rectangle9->font().bold());
     QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("Второе"));
+}
+
+void TestBellEditor::saveOnAFullDiskKeepsThePreviousFile()
+{
+    static QStringList reported;
+    reported.clear();
+    setErrorReport([](const QString &message) { reported << message; });
+    Form3->sListView2->setCurrentRow(1); // "Второе"
+    Form3->ListView2Click();
+    choose(1, 1, QStringLiteral("8"));
+    choose(1, 2, QStringLiteral("30"));
+    choose(1, 5, QStringLiteral("45"));
+    Form3->Rectangle9Click();
+    const QByteArray saved = bytesOf(m_data->path(QStringLiteral("local/Второе.ini")));
+    Form6->Label1->clear();
+
+    choose(1, 1, QStringLiteral("9"));
+    bool ran = true;
+    {
+        const FileSizeLimit full(300); // the file is about 900 bytes
+        ran = reportingErrors([] { Form3->Rectangle9Click(); });
+    }
+    setErrorReport(nullptr);
+    QVERIFY(!ran);
+    QCOMPARE(bytesOf(m_data->path(QStringLiteral("local/Второе.ini"))), saved);
+    QCOMPARE(QDir(m_data->path(QStringLiteral("local"))).entryList(QDir::Files),
+             QStringList({ "spisok.ini", "Второе.ini", "Основное.ini" }));
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.first().startsWith(QStringLiteral("Не удалось записать файл")));
+    QVERIFY(reported.first().contains(QStringLiteral("Второе.ini")));
+    QVERIFY(Form6->Label1->text().isEmpty()); // never "Данные сохранены"
+    QVERIFY(Form3->Rectangle9->font().bold()); // still unsaved: the edit is not lost
+    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral("9"));
+
+    Form3->Rectangle9Click(); // room again: the same edit saves
+    QVERIFY(bytesOf(m_data->path(QStringLiteral("local/Второе.ini"))).startsWith("9:30:"));
 }
 
 void TestBellEditor::addKeepsListAndFileInStep_data()

@@ -15,6 +15,7 @@
 #include "shell/time_widget.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_server.h"
 #include "support/windows_fixture.h"
 #include "timetable/timetable_window.h"
@@ -96,6 +97,7 @@ private Q_SLOTS:
     void badListRepliesKeepTheCache_data();
     void badListRepliesKeepTheCache();
     void oneBadSchemeDoesNotStopTheRest();
+    void fullDiskKeepsTheCachedSchemes();
     void slowServerBlocksARefreshAtMostThreeSeconds();
     void bellDueDuringARefreshStillRings();
     void switchingToLocalWhileAReplyIsPendingLeavesLocalAlone();
@@ -499,6 +501,33 @@ void TestServerMode::oneBadSchemeDoesNotStopTheRest()
     QVERIFY(reported.first().contains(QStringLiteral("Папка.ini")));
     QVERIFY(Form1->Timer2->isActive());
     QCOMPARE(zvon[1][1], QStringLiteral("8:30"));
+}
+
+void TestServerMode::fullDiskKeepsTheCachedSchemes()
+{
+    static QStringList reported;
+    reported.clear();
+    setErrorReport([](const QString &message) { reported << message; });
+    const QStringList cached = mondayLesson("7:00", "7:45").split(QLatin1Char('\n'));
+    m_data->writeLines(QStringLiteral("server/Сервер А.ini"), cached);
+    m_data->writeLines(QStringLiteral("server/Сервер Б.ini"), cached);
+    const QByteArray cachedBytes = bytesOf(m_data->path("server/Сервер А.ini"));
+    {
+        const FileSizeLimit full(200); // the list fits, a scheme (about 900 bytes) does not
+        useServer();
+        QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 5000);
+    }
+    setErrorReport(nullptr);
+    for (const char *name : { "server/Сервер А.ini", "server/Сервер Б.ini" })
+        QCOMPARE(bytesOf(m_data->path(QString::fromUtf8(name))), cachedBytes);
+    QCOMPARE(QDir(m_data->path("server")).entryList(QDir::Files),
+             QStringList({ "spisok.ini", "Сервер А.ini", "Сервер Б.ini" }));
+    QVERIFY(reported[0].startsWith(QStringLiteral("Не удалось записать файл")));
+    QVERIFY(reported[0].contains(QStringLiteral("Сервер А.ini")));
+    QVERIFY(reported[1].contains(QStringLiteral("Сервер Б.ini")));
+    QVERIFY(Form1->Timer2->isActive());
+    QCOMPARE(zvon[1][1], QStringLiteral("7:00")); // the cached copy rings
 }
 
 void TestServerMode::slowServerBlocksARefreshAtMostThreeSeconds()
