@@ -118,8 +118,9 @@ StatusResult evaluateStatus(const StatusInput &input)
         return result;
     }
     if (status == StatusLessonsOver) {
-        result.secondLine = input.afterLessonsMessage;
-        return result;
+        StatusResult over = dayOverStatus(input.afterLessonsMessage);
+        over.row = row;
+        return over;
     }
 
     const int left = targetOf(found) - now;
@@ -147,5 +148,13 @@ StatusResult evaluateStatus(const StatusInput &input)
                                 .arg(row - input.nulUr + 1)
                                 .arg(countdown, nextStart);
     }
+    return result;
+}
+
+StatusResult dayOverStatus(const QString &afterLessonsMessage)
+{
+    StatusResult result;
+    result.status = StatusLessonsOver;
+    result.secondLine = afterLessonsMessage;
     return result;
 }

@@ -36,3 +36,7 @@ struct StatusResult
 };
 
 StatusResult evaluateStatus(const StatusInput &input);
+
+// Lessons over, with that message, whatever the scheme's times: the rest of a day whose end has
+// already brought the next scheme into force.
+StatusResult dayOverStatus(const QString &afterLessonsMessage);

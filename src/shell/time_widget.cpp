@@ -101,8 +101,12 @@ QString TForm1::schemeNameInForce() const
 void TForm1::Soob()
 {
     const QDateTime moment = Clock::now();
-    const StatusResult result = evaluateStatus(
+    StatusResult result = evaluateStatus(
         { zvon, moment.date().dayOfWeek(), moment.time(), nul_ur, zakonch1, zakonch3 });
+    // A scheme that came into force at the end of today starts tomorrow: its later lessons
+    // must not ring today.
+    if (m_dayEndedOn == moment.date() && result.status != StatusNone)
+        result = dayOverStatus(zakonch1);
     Form2->Rectangle3->setProperty("tag", 1);
     const QString text = schemeNameInForce() + QStringLiteral("\r\n") + result.secondLine;
     if (result.status == StatusNone) {
@@ -149,8 +153,10 @@ void TForm1::actOnStateChange(int status)
         stop_obnov_spis = 0;
         if (bellsOn)
             PlayBell(BellEvent::LessonsOver);
-        if (Form3->CheckBox6->isChecked())
+        if (Form3->CheckBox6->isChecked()) {
             Image2Click(); // the next scheme comes into force, taken silently on the next tick
+            m_dayEndedOn = Clock::now().date();
+        }
         break;
     }
 }
@@ -171,6 +177,7 @@ void TForm1::Image2Click()
 
 void TForm1::stepToScheme(int position)
 {
+    m_dayEndedOn = QDate(); // a scheme the user picks runs at once
     // The position moves only once the file has loaded, so a scheme that cannot be read never
     // leaves the strip naming one scheme while it runs another's times.
     LoadFile(Form3->sListView2->item(position - 1)->text());
@@ -187,6 +194,7 @@ void TForm1::LoadFile(const QString &im)
 
 void TForm1::startScheme(const QString &im)
 {
+    m_dayEndedOn = QDate();
     LoadFile(im);
     start_prog = 1;
     star_status = 0;

@@ -5,6 +5,7 @@
 #include "schedule/bell_choice.h"
 #include "schedule/media_player.h"
 
+#include <QDate>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -86,6 +87,8 @@ private:
     std::unique_ptr<MediaPlayer> m_musicPlayer;
     int m_failedTracks = 0;
     int m_trayTries = 0;
+    // The day whose end brought the next scheme into force: that scheme starts the next day.
+    QDate m_dayEndedOn;
 };
 
 extern TForm1 *Form1;

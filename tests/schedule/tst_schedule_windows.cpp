@@ -335,11 +335,24 @@ void TestScheduleWindows::endOfDayAdvancesToNextSchemeSilently()
     QCOMPARE(firstLine(), QStringLiteral("A")); // the text of the tick that ended A's day
     QCOMPARE(stop_obnov_spis, 0);
 
-    at("09:16:00"); // B: lesson under way, taken silently
+    // B starts tomorrow: its lesson still under way today neither rings nor shows.
+    at("09:16:00");
     Form1->Soob();
     QCOMPARE(rung().size(), 1);
     QCOMPARE(firstLine(), QStringLiteral("B"));
+    QCOMPARE(secondLine(), QStringLiteral("Конец дня"));
     QCOMPARE(Form3->sListView2->currentRow(), 0); // the editor's selection is not changed
+    at("09:30:00");
+    Form1->Soob();
+    QCOMPARE(rung().size(), 1);
+
+    // A scheme the user steps to runs at once.
+    Form1->Image1Click();
+    Form1->Image2Click();
+    at("09:20:00");
+    Form1->Soob();
+    QVERIFY(secondLine().startsWith(QStringLiteral("Идет 1 урок до 9:30")));
+    QCOMPARE(rung().size(), 1); // taken silently
 }
 
 void TestScheduleWindows::gapLeavesStatusSoNextLessonRings()

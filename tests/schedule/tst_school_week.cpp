@@ -1,0 +1,191 @@
+// A school week second by second: the clock is driven through every second from Monday morning
+// to Friday midnight, with two schemes that take turns at the end of each day, a zero lesson and
+// break music. Every change of status rings its bell exactly once and at its second, start-up
+// rings nothing, and the music never plays into a lesson.
+#include "common/clock.h"
+#include "common/globals.h"
+#include "schedule/bell_choice.h"
+#include "schedule/status_engine.h"
+#include "shell/settings_window.h"
+#include "support/data_dir.h"
+#include "support/windows_fixture.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+const QDate kMonday(2026, 12, 7);
+
+// A scheme whose five school days are the same lessons, each "start:end:break" with the break
+// blank after the last.
+QStringList weekScheme(const QList<QStringList> &lessons)
+{
+    QStringList lines;
+    for (int row = 0; row < 10; ++row) {
+        QString line;
+        for (int day = 1; day <= 7; ++day) {
+            if (day > 5 || row >= lessons.size()) {
+                line += QStringLiteral(" : : : : : :");
+                continue;
+            }
+            const QStringList &l = lessons[row]; // start h, start m, end h, end m, break
+            const int minutes = (l[2].toInt() * 60 + l[3].toInt()) - (l[0].toInt() * 60 + l[1].toInt());
+            line += QStringLiteral("%1:%2:%3:%4:%5:%6:")
+                        .arg(l[0], l[1], l[2], l[3])
+                        .arg(minutes)
+                        .arg(l[4]);
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+struct Bell
+{
+    QDateTime at;
+    QString file;
+    bool operator==(const Bell &other) const = default;
+};
+
+QString bellText(const Bell &bell)
+{
+    return bell.at.toString(QStringLiteral("ddd HH:mm:ss ")) + QFileInfo(bell.file).fileName();
+}
+
+} // namespace
+
+class TestSchoolWeek : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void everyBellOncePerChangeAndMusicNeverInALesson();
+
+private:
+    std::unique_ptr<TempDataFolder> m_data;
+};
+
+void TestSchoolWeek::init()
+{
+    m_data = std::make_unique<TempDataFolder>();
+    QDir().mkpath(m_data->path(QStringLiteral("music")));
+    for (const char *track : { "music/1.mp3", "music/2.mp3" }) {
+        QFile file(m_data->path(QLatin1String(track)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    m_data->writeLines(QStringLiteral("local/spisok.ini"),
+                       { "Уроки окончены", "", "---", "Скоро уроки", "", "---", "Основное",
+                         "Сокращенное" });
+    m_data->writeLines(QStringLiteral("local/Основное.ini"),
+                       weekScheme({ { "8", "00", "8", "40", "10" },
+                                    { "8", "50", "9", "35", "15" },
+                                    { "9", "50", "10", "35", " " } }));
+    m_data->writeLines(QStringLiteral("local/Сокращенное.ini"),
+                       weekScheme({ { "8", "00", "8", "30", "5" },
+                                    { "8", "35", "9", "05", "5" },
+                                    { "9", "10", "9", "40", " " } }));
+    // The program starts in the middle of Monday's zero lesson.
+    Clock::setFixed(QDateTime(kMonday, QTime(8, 20)));
+    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
+    Form3->CheckBox1->setChecked(true); // bells
+    Form3->sRadioButton4->setChecked(true); // a ring, one file per event
+    Form3->CheckBox3->setChecked(true); // break music
+    Form3->CheckBox6->setChecked(true); // the schemes take turns, one a day
+    nul_ur = 1; // the first row is lesson 0
+}
+
+void TestSchoolWeek::cleanup()
+{
+    destroyWindows();
+    m_data.reset();
+    Clock::useSystem();
+}
+
+void TestSchoolWeek::everyBellOncePerChangeAndMusicNeverInALesson()
+{
+    const QString data = QDir::currentPath() + QLatin1Char('/');
+    const auto ring = [&](BellEvent event) { return data + ringFile(event); };
+    const QString begin = ring(BellEvent::LessonStart);
+    const QString pause = ring(BellEvent::Break);
+    const QString over = ring(BellEvent::LessonsOver);
+    const QStringList longDay { "08:00:00", "08:40:00", "08:50:00", "09:35:00", "09:50:00",
+                                "10:35:00" };
+    const QStringList shortDay { "08:00:00", "08:30:00", "08:35:00", "09:05:00", "09:10:00",
+                                 "09:40:00" };
+    const QStringList files { begin, pause, begin, pause, begin, over };
+    QList<Bell> expected;
+    QStringList expectedSchemes;
+    for (int day = 0; day < 5; ++day) {
+        const bool longOne = day % 2 == 0;
+        expectedSchemes << (longOne ? QStringLiteral("Основное") : QStringLiteral("Сокращенное"));
+        for (int i = 0; i < 6; ++i) {
+            const QTime at = QTime::fromString((longOne ? longDay : shortDay)[i], "HH:mm:ss");
+            if (day == 0 && at < QTime(8, 20))
+                continue; // before the program started
+            expected << Bell { QDateTime(kMonday.addDays(day), at), files[i] };
+        }
+    }
+
+    QList<Bell> rung;
+    QStringList schemes;
+    int breaksWithMusic = 0;
+    bool musicThisBreak = false;
+    int musicWaitMs = -1; // simulated time to the music timer's next tick; -1 while it is off
+    const QDateTime end(kMonday.addDays(5), QTime(0, 0));
+    for (QDateTime now(kMonday, QTime(8, 20)); now < end; now = now.addSecs(1)) {
+        Clock::setFixed(now);
+        const qsizetype bellsBefore = bellPlayer()->played().size();
+        Form1->Timer2Timer();
+        const QStringList played = bellPlayer()->played();
+        for (qsizetype i = bellsBefore; i < played.size(); ++i)
+            rung << Bell { now, played[i] };
+
+        if (!Form1->Timer1->isActive())
+            musicWaitMs = -1;
+        else if (musicWaitMs < 0)
+            musicWaitMs = Form1->Timer1->interval();
+        if (musicWaitMs >= 0 && (musicWaitMs -= 1000) <= 0) {
+            Form1->Timer1Timer();
+            musicWaitMs = Form1->Timer1->isActive() ? Form1->Timer1->interval() : -1;
+        }
+
+        if (star_status == StatusLesson) {
+            QVERIFY2(!musicPlayer()->isPlaying() && !Form1->Timer1->isActive(),
+                     qPrintable(now.toString()));
+            if (musicThisBreak)
+                ++breaksWithMusic;
+            musicThisBreak = false;
+        } else if (star_status == StatusBreak && musicPlayer()->isPlaying()) {
+            musicThisBreak = true;
+        }
+        if (now.time() == QTime(8, 25))
+            schemes << Form1->schemeNameInForce();
+        if (now.date() == kMonday && now.time() == QTime(8, 20))
+            QVERIFY2(Form1->Label1->text().contains(QStringLiteral("Идет 0 урок до 8:40")),
+                     qPrintable(Form1->Label1->text()));
+    }
+
+    QStringList got;
+    QStringList want;
+    for (const Bell &bell : rung)
+        got << bellText(bell);
+    for (const Bell &bell : expected)
+        want << bellText(bell);
+    if (got != want)
+        qWarning().noquote() << "rung:\n" + got.join(QLatin1Char('\n'));
+    QCOMPARE(got, want);
+    QCOMPARE(schemes, expectedSchemes);
+    QCOMPARE(breaksWithMusic, 2 + 4 * 2); // Monday's first break came before the start
+    QVERIFY(musicPlayer()->played().size() >= breaksWithMusic);
+}
+
+QTEST_MAIN(TestSchoolWeek)
+#include "tst_school_week.moc"
