@@ -1,4 +1,5 @@
 // school-server --root DIR --handshake-port N --http-port M --user U --password P [--address A]
+// school-server --handshake-only --handshake-port N --http-port M --user U --password P [--address A]
 #include "school_server.h"
 
 #include <QCommandLineParser>
@@ -26,7 +27,11 @@ int main(int argc, char **argv)
     const QCommandLineOption address(QStringLiteral("address"),
                                      QStringLiteral("Address to listen on."), QStringLiteral("A"),
                                      QStringLiteral("127.0.0.1"));
-    parser.addOptions({ root, handshake, http, user, password, address });
+    const QCommandLineOption handshakeOnly(
+        QStringLiteral("handshake-only"),
+        QStringLiteral("Answer the handshake only, announcing --http-port where another web "
+                       "server (nginx) serves the files."));
+    parser.addOptions({ root, handshake, http, user, password, address, handshakeOnly });
     parser.process(app);
 
     SchoolServerConfig config;
@@ -36,7 +41,12 @@ int main(int argc, char **argv)
     config.address = QHostAddress(parser.value(address));
     config.handshakePort = static_cast<quint16>(parser.value(handshake).toUInt());
     config.httpPort = static_cast<quint16>(parser.value(http).toUInt());
-    if (!parser.isSet(root) || !QDir(config.root).exists()) {
+    config.handshakeOnly = parser.isSet(handshakeOnly);
+    if (config.handshakeOnly && config.httpPort == 0) {
+        std::fprintf(stderr, "school-server: --handshake-only needs the web server's --http-port\n");
+        return 2;
+    }
+    if (!config.handshakeOnly && (!parser.isSet(root) || !QDir(config.root).exists())) {
         std::fprintf(stderr, "school-server: --root must name an existing folder\n");
         return 2;
     }
@@ -45,8 +55,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "school-server: cannot listen on the given ports\n");
         return 1;
     }
-    std::printf("school-server: handshake on %u, HTTP on %u, serving %s\n", server.handshakePort(),
-                server.httpPort(), qPrintable(config.root));
+    if (config.handshakeOnly)
+        std::printf("school-server: handshake on %u, announcing HTTP on %u\n",
+                    server.handshakePort(), server.httpPort());
+    else
+        std::printf("school-server: handshake on %u, HTTP on %u, serving %s\n",
+                    server.handshakePort(), server.httpPort(), qPrintable(config.root));
     std::fflush(stdout);
     return app.exec();
 }

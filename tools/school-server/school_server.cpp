@@ -67,8 +67,9 @@ SchoolServer::SchoolServer(const SchoolServerConfig &config, QObject *parent)
 
 bool SchoolServer::listen()
 {
-    return m_handshake->listen(m_config.address, m_config.handshakePort)
-        && m_http->listen(m_config.address, m_config.httpPort);
+    if (!m_handshake->listen(m_config.address, m_config.handshakePort))
+        return false;
+    return m_config.handshakeOnly || m_http->listen(m_config.address, m_config.httpPort);
 }
 
 quint16 SchoolServer::handshakePort() const
@@ -78,7 +79,7 @@ quint16 SchoolServer::handshakePort() const
 
 quint16 SchoolServer::httpPort() const
 {
-    return m_http->serverPort();
+    return m_config.handshakeOnly ? m_config.httpPort : m_http->serverPort();
 }
 
 QByteArray SchoolServer::handshakeReply() const
@@ -87,7 +88,7 @@ QByteArray SchoolServer::handshakeReply() const
     if (!m_handshakeReply.isEmpty())
         return m_handshakeReply;
     // Fields 1 and 3 to 8 and 11 carry nothing the program reads.
-    return "conecschool$" + QByteArray::number(m_http->serverPort()) + "$$$$$$$"
+    return "conecschool$" + QByteArray::number(httpPort()) + "$$$$$$$"
         + m_config.user.toUtf8() + "$" + m_config.password.toUtf8() + "$end$";
 }
 

@@ -20,6 +20,9 @@ struct SchoolServerConfig
     QHostAddress address = QHostAddress::LocalHost;
     quint16 handshakePort = 0; // 0: any free port
     quint16 httpPort = 0;
+    // The handshake alone, announcing httpPort where another web server (nginx) serves the
+    // files; root is not used.
+    bool handshakeOnly = false;
 };
 
 class SchoolServer : public QObject

@@ -1,0 +1,218 @@
+// The school's files served by nginx with the shipped site configuration, and the handshake by
+// school-server --handshake-only: the program downloads the list, the schemes, a timetable, the
+// room list and a menu through them; nginx asks for the password and serves nothing else.
+#include "common/globals.h"
+#include "school_server_thread.h"
+#include "server/http_fetch.h"
+#include "shell/settings_window.h"
+#include "support/data_dir.h"
+#include "support/file_bytes.h"
+#include "support/windows_fixture.h"
+#include "timetable/timetable_window.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QListWidget>
+#include <QLocale>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const QString kUser = QStringLiteral("zvonok");
+const QString kPassword = QStringLiteral("s3cret");
+const QString kTimetable = QStringLiteral("rasp||Гимназия||1||2||5А$5Б$||Математика$12$Иванова А.А.$"
+                                          "Русский язык$14$Петров П.П.$|");
+const QString kMenu = QStringLiteral("<html><body><h1>Меню на 7 декабря</h1></body></html>\n");
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// The head of a raw GET, to see what nginx itself answers.
+QByteArray headOf(quint16 port, const QByteArray &path, const QByteArray &credentials)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(3000))
+        return {};
+    QByteArray request = "GET " + path + " HTTP/1.0\r\n";
+    if (!credentials.isEmpty())
+        request += "Authorization: Basic " + credentials.toBase64() + "\r\n";
+    socket.write(request + "\r\n");
+    QByteArray reply;
+    while (socket.waitForReadyRead(3000))
+        reply += socket.readAll();
+    return reply.left(reply.indexOf("\r\n\r\n"));
+}
+
+} // namespace
+
+class TestNginx : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void programDownloadsEverythingThroughNginx();
+    void nginxAsksForThePasswordAndServesOnlyTheThreeFolders_data();
+    void nginxAsksForThePasswordAndServesOnlyTheThreeFolders();
+
+private:
+    QTemporaryDir m_prefix; // nginx's configuration, logs and files
+    QProcess m_nginx;
+    quint16 m_port = 0;
+    std::unique_ptr<SchoolServerThread> m_handshake;
+    std::unique_ptr<TempDataFolder> m_data;
+};
+
+void TestNginx::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    const QDir prefix(m_prefix.path());
+    const auto publish = [&](const QString &path, const QByteArray &bytes) {
+        QVERIFY(prefix.mkpath(QFileInfo(prefix.filePath("www/" + path)).path()));
+        QVERIFY(writeBytes(prefix.filePath("www/" + path), bytes));
+    };
+    publish("zvonok/spisok.ini", "Конец\nКонец 2\n---\nНачало\nНачало 2\n---\nОсновное\n");
+    publish("zvonok/Основное.ini", "8:30:9:15:45:10:" + QByteArray(" :").repeated(36) + "\n");
+    publish("raspisanie/07.12.2026.ini2", kTimetable.toUtf8());
+    publish("raspisanie/kab.ini", "12/14/21/Спортзал/");
+    publish("menu/07.12.2026.ini", kMenu.toUtf8());
+    publish("secret.txt", "not for the program");
+    QVERIFY(writeBytes(prefix.filePath("bells.htpasswd"), (kUser + ":{PLAIN}" + kPassword).toUtf8()));
+
+    // The shipped site, with this test's port, folder and password file.
+    QFile shipped(QStringLiteral(BELLS_NGINX_SITE));
+    QVERIFY(shipped.open(QIODevice::ReadOnly));
+    QString site = QString::fromUtf8(shipped.readAll());
+    m_port = freePort();
+    for (const auto &[from, to] : QList<std::pair<QString, QString>> {
+             { "listen 8080;", QStringLiteral("listen 127.0.0.1:%1;").arg(m_port) },
+             { "root /srv/bells;", "root " + prefix.filePath("www") + ";" },
+             { "/etc/nginx/bells.htpasswd;", prefix.filePath("bells.htpasswd") + ";" } }) {
+        QVERIFY2(site.contains(from), qPrintable(from));
+        site.replace(from, to);
+    }
+    QVERIFY(writeBytes(prefix.filePath("site.conf"), site.toUtf8()));
+    const QString temp = prefix.filePath("temp");
+    QString main = QStringLiteral("%1worker_processes 1;\npid %2/nginx.pid;\n"
+                                  "events { worker_connections 64; }\n"
+                                  "http {\n    access_log off;\n")
+                       .arg(geteuid() == 0 ? "user root;\n" : "", m_prefix.path());
+    for (const char *kind : { "client_body", "proxy", "fastcgi", "uwsgi", "scgi" })
+        main += QStringLiteral("    %1_temp_path %2/%1;\n").arg(QLatin1String(kind), temp);
+    main += "    include " + prefix.filePath("site.conf") + ";\n}\n";
+    QVERIFY(prefix.mkpath(temp));
+    QVERIFY(writeBytes(prefix.filePath("nginx.conf"), main.toUtf8()));
+
+    m_nginx.setProcessChannelMode(QProcess::MergedChannels);
+    m_nginx.start(QStringLiteral(BELLS_NGINX),
+                  { "-p", m_prefix.path(), "-c", prefix.filePath("nginx.conf"), "-e",
+                    prefix.filePath("error.log"), "-g", "daemon off;" });
+    QVERIFY2(m_nginx.waitForStarted(5000), qPrintable(m_nginx.errorString()));
+    bool up = false;
+    for (int i = 0; i < 100 && !up && m_nginx.state() == QProcess::Running; ++i) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, m_port);
+        up = probe.waitForConnected(100);
+        if (!up)
+            QTest::qWait(50);
+    }
+    QVERIFY2(up, m_nginx.readAll().constData());
+
+    SchoolServerConfig handshake;
+    handshake.handshakeOnly = true;
+    handshake.httpPort = m_port;
+    handshake.user = kUser;
+    handshake.password = kPassword;
+    m_handshake = std::make_unique<SchoolServerThread>(handshake);
+    QVERIFY(m_handshake->isListening());
+}
+
+void TestNginx::cleanupTestCase()
+{
+    m_handshake.reset();
+    m_nginx.terminate();
+    m_nginx.waitForFinished(5000);
+}
+
+void TestNginx::init()
+{
+    m_data = std::make_unique<TempDataFolder>();
+    QDir().mkpath(m_data->path(QStringLiteral("server")));
+    createWindows();
+}
+
+void TestNginx::cleanup()
+{
+    destroyWindows();
+    m_data.reset();
+}
+
+void TestNginx::programDownloadsEverythingThroughNginx()
+{
+    ip_serv = QStringLiteral("127.0.0.1");
+    port_serv = QString::number(m_handshake->server()->handshakePort());
+    Switch = 0;
+    Form3->ServLockal();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 1, 5000);
+    QCOMPARE(Form3->sListView2->item(0)->text(), QStringLiteral("Основное"));
+    QCOMPARE(port_HTTP, QString::number(m_port));
+    QVERIFY(bytesOf(m_data->path(QStringLiteral("server/Основное.ini"))).startsWith("8:30:9:15:"));
+    QCOMPARE(zvon[1][1], QStringLiteral("8:30"));
+
+    Form2->DateEdit1->setDate(QDate(2026, 12, 7));
+    Form2->LoadRasp();
+    QCOMPARE(kol_klas, 2);
+    QCOMPARE(Form2->windowTitle(), QStringLiteral("Расписание уроков Гимназия"));
+    QCOMPARE(ZaprosHTTP(serverFileUrl(QStringLiteral("raspisanie"), QStringLiteral("kab.ini"))),
+             QStringLiteral("12/14/21/Спортзал/"));
+    QCOMPARE(ZaprosHTTP(serverFileUrl(QStringLiteral("menu"), QStringLiteral("07.12.2026.ini"))),
+             kMenu);
+}
+
+void TestNginx::nginxAsksForThePasswordAndServesOnlyTheThreeFolders_data()
+{
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<QByteArray>("credentials");
+    QTest::addColumn<QByteArray>("status");
+    const QByteArray good = (kUser + ":" + kPassword).toUtf8();
+    QTest::newRow("a scheme") << QByteArray("/zvonok/%D0%9E%D1%81%D0%BD%D0%BE%D0%B2%D0%BD%D0%BE%D0%B5.ini")
+                              << good << QByteArray("200");
+    QTest::newRow("no password") << QByteArray("/zvonok/spisok.ini") << QByteArray()
+                                 << QByteArray("401");
+    QTest::newRow("wrong password") << QByteArray("/menu/07.12.2026.ini")
+                                    << QByteArray("zvonok:guess") << QByteArray("401");
+    QTest::newRow("outside the folders") << QByteArray("/secret.txt") << good << QByteArray("404");
+    QTest::newRow("up out of a folder") << QByteArray("/zvonok/../secret.txt") << good
+                                        << QByteArray("404");
+    QTest::newRow("a folder's listing") << QByteArray("/zvonok/") << good << QByteArray("404");
+    QTest::newRow("the password file") << QByteArray("/bells.htpasswd") << good
+                                       << QByteArray("404");
+}
+
+void TestNginx::nginxAsksForThePasswordAndServesOnlyTheThreeFolders()
+{
+    QFETCH(QByteArray, path);
+    QFETCH(QByteArray, credentials);
+    QFETCH(QByteArray, status);
+    const QByteArray head = headOf(m_port, path, credentials);
+    QVERIFY2(head.startsWith("HTTP/1.1 " + status), head.constData());
+    if (status == "200")
+        QVERIFY2(head.contains("Content-Type: text/plain; charset=utf-8"), head.constData());
+}
+
+QTEST_MAIN(TestNginx)
+#include "tst_nginx.moc"
