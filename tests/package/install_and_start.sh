@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The package as a school gets it: built by scripts/package, unpacked with dpkg -x into a
+# throwaway root, its run-time dependencies named and resolvable by apt, and the program started
+# from there on a fresh home, where the launcher makes the data folder from the example.
+# Usage: install_and_start.sh SOURCE_FOLDER
+set -euo pipefail
+cd "${1:?usage: install_and_start.sh SOURCE_FOLDER}"
+work=$(mktemp -d)
+program=
+cleanup() {
+    [[ -z $program ]] || kill "$program" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+scripts/package > "$work/package.log" 2>&1 || { cat "$work/package.log"; fail "scripts/package"; }
+deb=$(ls build/bells_*.deb)
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for needed in libcurl4 libqt6sql6-sqlite qt6-qpa-plugins gstreamer1.0-plugins-base \
+    gstreamer1.0-plugins-good libqt6multimedia6 libqt6webenginewidgets6; do
+    [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
+done
+apt-get install --simulate --no-install-recommends "./$deb" > "$work/apt.log" 2>&1 \
+    || { cat "$work/apt.log"; fail "apt cannot satisfy the package's dependencies"; }
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/bells usr/bin/school-server usr/lib/bells/bells \
+    usr/lib/bells/bells_media_player.so usr/lib/bells/bells_menu_view.so \
+    usr/share/applications/bells.desktop usr/share/icons/hicolor/128x128/apps/bells.png \
+    usr/share/bells/data.000 usr/share/bells/example/local/spisok.ini \
+    usr/lib/systemd/system/school-server.service etc/default/school-server \
+    usr/share/doc/bells/nginx/bells-school.conf; do
+    [[ -e "$root/$file" ]] || fail "the package lacks /$file"
+done
+if readelf -d "$root/usr/lib/bells/bells" | grep -qiE 'rpath|runpath'; then
+    fail "the installed program still points at the build folder"
+fi
+desktop-file-validate "$root/usr/share/applications/bells.desktop"
+
+# A user's first start from the menu: no data folder yet.
+home="$work/home"
+mkdir -p "$home" "$work/runtime"
+chmod 700 "$work/runtime"
+env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
+    QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 \
+    "$root/usr/bin/bells" > "$work/bells.log" 2>&1 &
+program=$!
+sleep 5
+kill -0 "$program" 2>/dev/null || { cat "$work/bells.log"; fail "the program did not keep running"; }
+data="$home/.local/share/bells"
+for file in data.bcs local/spisok.ini local/Основное.ini sound/2/begin.mp3; do
+    [[ -e "$data/$file" ]] || fail "the first start did not make $data/$file"
+done
+echo "package installs and starts: $deb"
