@@ -16,6 +16,10 @@ struct FetchLimits
 
 // The scheme list and a scheme are a few hundred bytes; anything much larger is no such file.
 inline constexpr qsizetype kSchemeFileMaxBytes = 64 * 1024;
+// A school's room list is a few kilobytes, the timetable of a date (at most 200 classes by 20
+// lessons) well under a megabyte. Far larger files would freeze the window that shows them.
+inline constexpr qsizetype kRoomListMaxBytes = 64 * 1024;
+inline constexpr qsizetype kTimetableMaxBytes = 2 * 1024 * 1024;
 
 // GET `url` with the credentials login_HTTP:pas_HTTP. The body of a 200 reply decoded by its
 // charset (UTF-8 when none is named); the empty text for any other status; "*error*" when the

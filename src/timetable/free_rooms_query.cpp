@@ -14,7 +14,8 @@
 void TForm2::Image2Click()
 {
     const QString body
-        = ZaprosHTTP(serverFileUrl(QStringLiteral("raspisanie"), QStringLiteral("kab.ini")));
+        = ZaprosHTTP(serverFileUrl(QStringLiteral("raspisanie"), QStringLiteral("kab.ini")),
+                     FetchLimits { .maxBytes = kRoomListMaxBytes });
     if (body == kDownloadError) {
         Form6->Soob(QStringLiteral("Сервер временно недоступен. Попробуйте позже."), 0);
         return;

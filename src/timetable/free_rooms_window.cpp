@@ -58,8 +58,14 @@ void TForm7::showFreeRooms(const QStringList &perLesson, int roomsColumnWidth)
         StringGrid3->setItem(row, 0, lesson);
         StringGrid3->setItem(row, 1, new QTableWidgetItem(perLesson[row]));
     }
-    StringGrid3->setColumnWidth(1, roomsColumnWidth);
-    resize(kLessonColumnWidth + roomsColumnWidth + 53, height());
+    // However long the list, the window stays within the screen; a cell too long for it ends
+    // in "…".
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int width = screen ? qMin(roomsColumnWidth,
+                                    screen->availableGeometry().width() - kLessonColumnWidth - 53)
+                             : roomsColumnWidth;
+    StringGrid3->setColumnWidth(1, width);
+    resize(kLessonColumnWidth + width + 53, height());
     centreOnScreen(this);
     Form2->hide();
     show();

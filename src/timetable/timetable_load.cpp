@@ -82,7 +82,8 @@ void TForm2::LoadRasp()
 {
     const QString date = DateEdit1->text();
     const QString body
-        = ZaprosHTTP(serverFileUrl(QStringLiteral("raspisanie"), date + QStringLiteral(".ini2")));
+        = ZaprosHTTP(serverFileUrl(QStringLiteral("raspisanie"), date + QStringLiteral(".ini2")),
+                     FetchLimits { .maxBytes = kTimetableMaxBytes });
     if (body == kDownloadError) {
         hide();
         Form6->Soob(QStringLiteral("Сервер временно недоступен"), 0);

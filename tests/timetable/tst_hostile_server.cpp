@@ -9,12 +9,16 @@
 #include "support/scripted_server.h"
 #include "support/windows_fixture.h"
 #include "timetable/timetable_grid.h"
+#include "timetable/free_rooms_window.h"
 #include "timetable/timetable_window.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +67,9 @@ private Q_SLOTS:
     void cleanup();
     void eachClickWaitsBoundedAndKeepsWhatWasLoaded_data();
     void eachClickWaitsBoundedAndKeepsWhatWasLoaded();
+    void filesFarLargerThanAnySchoolsAreRefused_data();
+    void filesFarLargerThanAnySchoolsAreRefused();
+    void aLongRoomListKeepsTheWindowOnTheScreen();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -159,6 +166,58 @@ void TestHostileServer::eachClickWaitsBoundedAndKeepsWhatWasLoaded()
     QCOMPARE(kol_klas, 1);
     QCOMPARE(rasp.ur[1][1]->text(), QStringLiteral("Математика"));
     QVERIFY(Form1->Timer2->isActive());
+}
+
+void TestHostileServer::filesFarLargerThanAnySchoolsAreRefused_data()
+{
+    QTest::addColumn<Click>("click");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("message");
+    QByteArray rooms;
+    for (int i = 0; rooms.size() < 1024 * 1024; ++i)
+        rooms += "k" + QByteArray::number(i) + "/";
+    // Every cell of a 200-class, 20-lesson timetable with a 1000-letter subject: 4 MB of labels.
+    QByteArray timetable = "rasp||X||20||200||" + QByteArray("A$").repeated(200) + "||";
+    for (int lesson = 0; lesson < 20; ++lesson)
+        timetable += (QByteArray(1000, 'S') + "$1$T$").repeated(200) + "|";
+    QTest::newRow("room list of 1 MB")
+        << Click::FreeRooms << rooms
+        << QStringLiteral("Сервер временно недоступен. Попробуйте позже.");
+    QTest::newRow("timetable of 4 MB")
+        << Click::Timetable << timetable << QStringLiteral("Сервер временно недоступен");
+}
+
+void TestHostileServer::filesFarLargerThanAnySchoolsAreRefused()
+{
+    QFETCH(Click, click);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, message);
+    ScriptedServer server(
+        [body](const QByteArray &) { return answerAtOnce(kHead + "\r\n" + body); });
+    port_HTTP = QString::number(server.port());
+    if (click == Click::FreeRooms)
+        Form2->Image2Click();
+    else
+        Form2->LoadRasp();
+    QCOMPARE(Form6->Label1->text(), message);
+    QVERIFY(!Form7->isVisible());
+}
+
+void TestHostileServer::aLongRoomListKeepsTheWindowOnTheScreen()
+{
+    QByteArray rooms;
+    for (int i = 0; rooms.size() < 60 * 1024; ++i)
+        rooms += "k" + QByteArray::number(i) + "/";
+    ScriptedServer server([rooms](const QByteArray &request) {
+        return answerAtOnce(kHead + "\r\n" + (request.contains("kab.ini") ? rooms : kTimetable));
+    });
+    port_HTTP = QString::number(server.port());
+    Form2->LoadRasp();
+    Form2->Image2Click();
+    QVERIFY(Form7->isVisible());
+    QVERIFY(Form7->StringGrid3->item(0, 1)->text().startsWith(QStringLiteral("k0, k1, k2")));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(Form7->width() <= screen.width(), qPrintable(QString::number(Form7->width())));
 }
 
 QTEST_MAIN(TestHostileServer)
