@@ -10,6 +10,7 @@
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
+#include "support/read_only_folder.h"
 #include "support/windows_fixture.h"
 
 #include <QAction>
@@ -88,7 +89,8 @@ private Q_SLOTS:
     void weekdayPagesKeepUnsavedEntries();
     void copyingMondayOntoTuesdayRecalculates();
     void saveWritesTheWeekAndRunsTheFirstScheme();
-    void saveOnAFullDiskKeepsThePreviousFile();
+    void failedSaveKeepsThePreviousFile_data();
+    void failedSaveKeepsThePreviousFile();
     void addKeepsListAndFileInStep_data();
     void addKeepsListAndFileInStep();
     void deleteAsksAndLeavesTheRest();
@@ -214,8 +216,16 @@ void TestBellEditor::saveWritesTheWeekAndRunsTheFirstScheme()
     QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("Второе"));
 }
 
-void TestBellEditor::saveOnAFullDiskKeepsThePreviousFile()
+void TestBellEditor::failedSaveKeepsThePreviousFile_data()
 {
+    QTest::addColumn<bool>("full"); // a full disk, else a folder nobody may write
+    QTest::newRow("full disk") << true;
+    QTest::newRow("read-only folder") << false;
+}
+
+void TestBellEditor::failedSaveKeepsThePreviousFile()
+{
+    QFETCH(bool, full);
     static QStringList reported;
     reported.clear();
     setErrorReport([](const QString &message) { reported << message; });
@@ -230,8 +240,11 @@ void TestBellEditor::saveOnAFullDiskKeepsThePreviousFile()
 
     choose(1, 1, QStringLiteral("9"));
     bool ran = true;
-    {
-        const FileSizeLimit full(300); // the file is about 900 bytes
+    if (full) {
+        const FileSizeLimit limit(300); // the file is about 900 bytes
+        ran = reportingErrors([] { Form3->Rectangle9Click(); });
+    } else {
+        const ReadOnlyFolder readOnly(m_data->path(QStringLiteral("local")));
         ran = reportingErrors([] { Form3->Rectangle9Click(); });
     }
     setErrorReport(nullptr);
