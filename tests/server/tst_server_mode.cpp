@@ -465,10 +465,7 @@ void TestServerMode::badListRepliesKeepTheCache_data()
         << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 500\r\n\r\nКонец\n");
     QTest::newRow("a list of line ends")
         << QByteArray("HTTP/1.1 200 OK\r\n\r\n") + QByteArray(1024 * 1024, '\n');
-    QByteArray garbage;
-    for (int i = 0; i < 4096; ++i)
-        garbage += char((i * 131 + 7) % 256);
-    QTest::newRow("garbage, no HTTP at all") << garbage;
+    QTest::newRow("garbage, no HTTP at all") << garbageBytes(4096);
     QTest::newRow("100 MB") << QByteArray("HTTP/1.1 200 OK\r\n\r\n") + QByteArray(100 << 20, 'x');
 }
 

@@ -115,3 +115,11 @@ QList<QByteArray> ScriptedServer::requests() const
     QMutexLocker lock(&m_mutex);
     return m_requests;
 }
+
+QByteArray garbageBytes(int size)
+{
+    QByteArray garbage;
+    for (int i = 0; i < size; ++i)
+        garbage += char((i * 131 + 7) % 256);
+    return garbage;
+}

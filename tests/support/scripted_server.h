@@ -28,6 +28,8 @@ using Script = std::function<Answer(const QByteArray &request)>;
 Answer answerAtOnce(const QByteArray &bytes);
 // The bytes one at a time, `everyMs` apart.
 Answer answerDripping(const QByteArray &bytes, int everyMs);
+// `size` bytes of every value, no protocol at all: what a server that is no school server sends.
+QByteArray garbageBytes(int size);
 
 class ScriptedServer
 {

@@ -37,18 +37,23 @@ Answer misbehave(Misbehaviour how)
     switch (how) {
     case Misbehaviour::DropsMidReply:
         return answerAtOnce(kHead + "Content-Length: 5000\r\n\r\n" + kTimetable.left(20));
-    case Misbehaviour::Garbage: {
-        QByteArray garbage;
-        for (int i = 0; i < 4096; ++i)
-            garbage += char((i * 131 + 7) % 256);
-        return answerAtOnce(garbage);
-    }
+    case Misbehaviour::Garbage:
+        return answerAtOnce(garbageBytes(4096));
     case Misbehaviour::HundredMegabytes:
         return answerAtOnce(kHead + "\r\n" + QByteArray(100 * 1024 * 1024, 'x'));
     case Misbehaviour::OneBytePerSecond:
         return answerDripping(kHead + "\r\n" + kTimetable, 1000);
     }
     return answerAtOnce({});
+}
+
+// A room list "k0/k1/k2/..." of at least `bytes` bytes.
+QByteArray roomList(qsizetype bytes)
+{
+    QByteArray rooms;
+    for (int i = 0; rooms.size() < bytes; ++i)
+        rooms += "k" + QByteArray::number(i) + "/";
+    return rooms;
 }
 
 // What the user asks of the server: the timetable, the free rooms or the menu of the date.
@@ -173,9 +178,7 @@ void TestHostileServer::filesFarLargerThanAnySchoolsAreRefused_data()
     QTest::addColumn<Click>("click");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("message");
-    QByteArray rooms;
-    for (int i = 0; rooms.size() < 1024 * 1024; ++i)
-        rooms += "k" + QByteArray::number(i) + "/";
+    const QByteArray rooms = roomList(1024 * 1024);
     // Every cell of a 200-class, 20-lesson timetable with a 1000-letter subject: 4 MB of labels.
     QByteArray timetable = "rasp||X||20||200||" + QByteArray("A$").repeated(200) + "||";
     for (int lesson = 0; lesson < 20; ++lesson)
@@ -205,9 +208,7 @@ void TestHostileServer::filesFarLargerThanAnySchoolsAreRefused()
 
 void TestHostileServer::aLongRoomListKeepsTheWindowOnTheScreen()
 {
-    QByteArray rooms;
-    for (int i = 0; rooms.size() < 60 * 1024; ++i)
-        rooms += "k" + QByteArray::number(i) + "/";
+    const QByteArray rooms = roomList(60 * 1024);
     ScriptedServer server([rooms](const QByteArray &request) {
         return answerAtOnce(kHead + "\r\n" + (request.contains("kab.ini") ? rooms : kTimetable));
     });
