@@ -29,15 +29,31 @@ void showInformBox(const QString &text)
 MessageSink errorSink = showErrorBox;
 MessageSink informSink = showInformBox;
 QSet<QString> reported;
+bool inUserAction = false;
 
 } // namespace
 
 void reportError(const QString &message)
 {
-    if (reported.contains(message))
+    if (reported.contains(message) && !inUserAction)
         return;
     reported.insert(message);
     errorSink(message);
+}
+
+void showError(const QString &message)
+{
+    errorSink(message);
+}
+
+UserAction::UserAction(bool byUser) : m_previous(inUserAction)
+{
+    inUserAction = byUser;
+}
+
+UserAction::~UserAction()
+{
+    inUserAction = m_previous;
 }
 
 void reportCaughtError()

@@ -5,9 +5,28 @@
 #include <QString>
 #include <functional>
 
-// Shows an error that ended a handler; each distinct message once per run, so a failure that a
-// timer repeats does not stack up boxes while nobody is at the computer.
+// Shows an error that ended a handler. One that comes of what the user just did (see
+// UserAction) is shown every time; others each distinct message once per run, so a failure
+// that a timer repeats does not stack up boxes while nobody is at the computer.
 void reportError(const QString &message);
+
+// Shows an error whatever was shown before: the caller knows it is a new failure.
+void showError(const QString &message);
+
+// While one lives, the program is handling the user's own click or key: its errors are always
+// shown, so a second failed attempt is never met with silence.
+class UserAction
+{
+public:
+    // With false, what runs meanwhile is the program's own work (a timer inside a wait).
+    explicit UserAction(bool byUser = true);
+    ~UserAction();
+    UserAction(const UserAction &) = delete;
+    UserAction &operator=(const UserAction &) = delete;
+
+private:
+    bool m_previous;
+};
 
 // Runs a step; a failure that leaves it is reported and the caller goes on. True when it ran
 // to its end.

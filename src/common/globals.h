@@ -63,5 +63,20 @@ extern int smes; // step of one animation tick
 // Answer of the settings window's question: "Да", "Нет", or empty while it is open
 extern QString resDial;
 
+// Holds a handler guard (combo_vibor, dat_vibor) at 0 while the program changes controls itself,
+// and gives it back its value however the scope ends, a thrown error included.
+class HandlersPaused
+{
+public:
+    explicit HandlersPaused(int &guard) : m_guard(guard), m_previous(guard) { m_guard = 0; }
+    ~HandlersPaused() { m_guard = m_previous; }
+    HandlersPaused(const HandlersPaused &) = delete;
+    HandlersPaused &operator=(const HandlersPaused &) = delete;
+
+private:
+    int &m_guard;
+    int m_previous;
+};
+
 // Puts every global back to its start value (tests).
 void resetGlobals();

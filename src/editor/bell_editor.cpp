@@ -68,17 +68,19 @@ void TForm3::sCombChange()
             values[row][column] = grid.comb[row][column]->currentText();
     }
     recalculateBellGrid(values);
-    combo_vibor = 0;
-    for (int row = 1; row <= kLessonRows; ++row) {
-        for (int column = 1; column <= kGridColumns; ++column)
-            selectText(grid.comb[row][column], values[row][column]);
+    {
+        const HandlersPaused paused(combo_vibor);
+        for (int row = 1; row <= kLessonRows; ++row) {
+            for (int column = 1; column <= kGridColumns; ++column)
+                selectText(grid.comb[row][column], values[row][column]);
+        }
     }
-    combo_vibor = 1;
     markUnsaved(true);
 }
 
 void TForm3::markUnsaved(bool unsaved)
 {
+    m_unsaved = unsaved;
     QFont font = Rectangle9->font();
     font.setBold(unsaved);
     Rectangle9->setFont(font);
@@ -102,12 +104,11 @@ void TForm3::LoadDen(int den)
 
 void TForm3::DenClick(int k)
 {
-    combo_vibor = 0;
+    const HandlersPaused paused(combo_vibor);
     gridIntoShema(editorWeekday());
     Label1->setText(QString::number(k));
     grid.denradbut[k]->setChecked(true);
     LoadDen(k);
-    combo_vibor = 1;
 }
 
 void TForm3::Image8Click()
@@ -130,16 +131,15 @@ void TForm3::MenuItem1Click(QAction *item)
 
 void TForm3::Rectangle9Click()
 {
-    const QListWidgetItem *selected = sListView2->currentItem();
-    if (!selected)
+    // The scheme the grid holds, whichever item the list highlights meanwhile.
+    if (m_editedScheme.isEmpty() || sListView2->count() == 0)
         return;
-    gridIntoShema(editorWeekday());
-    const QString name = selected->text();
-    SaveShemaFile(name);
+    const QString name = m_editedScheme;
+    saveEditedScheme();
     shem_num = 1;
-    sListView2->setCurrentItem(sListView2->findItems(name, Qt::MatchExactly).value(0));
+    selectScheme(name);
+    m_editedScheme.clear(); // read back from the file just written
     ListView2Click();
     Form1->startScheme(sListView2->item(0)->text());
-    markUnsaved(false);
     Form6->Soob(QStringLiteral("Данные сохранены"), 0);
 }

@@ -79,7 +79,7 @@ BellGrid buildBellGrid(QWidget *parent)
 {
     BellGrid grid;
     grid.Rectangle16 = buildHeadings(parent);
-    combo_vibor = 0;
+    const HandlersPaused paused(combo_vibor);
     for (int row = 1; row <= kLessonRows; ++row) {
         for (int column = 1; column <= kGridColumns; ++column) {
             auto *list = new QComboBox(parent);
@@ -104,7 +104,6 @@ BellGrid buildBellGrid(QWidget *parent)
         number->move(8, grid.comb[row][1]->y() + 5);
         grid.labnom[row] = number;
     }
-    combo_vibor = 1;
 
     static const char *const shortNames[] = { "", "пн", "вт", "ср", "чт", "пт", "сб", "вс" };
     for (int day = 1; day <= kWeekdays; ++day) {
@@ -129,12 +128,11 @@ BellGrid buildBellGrid(QWidget *parent)
 
 void setBellGridBlank(const BellGrid &grid)
 {
-    combo_vibor = 0;
+    const HandlersPaused paused(combo_vibor);
     for (int row = 1; row <= kLessonRows; ++row) {
         for (int column = 1; column <= kGridColumns; ++column)
             grid.comb[row][column]->setCurrentIndex(0);
     }
-    combo_vibor = 1;
 }
 
 bool isBellBoxEditable(bool serverMode, bool listEmpty, int row, int column)

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -45,8 +46,10 @@ void TForm3::Image4Click()
         Form6->Soob(QStringLiteral("Такой расписание уже существует"), 0);
         return;
     }
+    if (!askToSaveEdits())
+        return;
     sListView2->addItem(name);
-    sListView2->setCurrentRow(sListView2->count() - 1);
+    selectScheme(name);
     SaveSpisokLocal();
     CreateNewShema(name);
     ListView2Click();
@@ -61,11 +64,21 @@ void TForm3::E1Click()
     const QListWidgetItem *selected = sListView2->currentItem();
     if (!selected)
         return;
+    // Only the name outlives the question: a refresh meanwhile rebuilds the list's items.
     const QString name = selected->text();
     if (Dial(QStringLiteral("Вы действительно хотите удалить расписание звонков\r\n") + name
              + QStringLiteral("?"))
         != QStringLiteral("Да"))
         return;
+    selected = sListView2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0);
+    if (!selected || dir_spis != QLatin1String("local"))
+        return; // gone, or no longer a local scheme
+    if (name == m_editedScheme) {
+        m_editedScheme.clear(); // its edits go with it
+        markUnsaved(false);
+    } else if (!askToSaveEdits()) {
+        return;
+    }
     Form1->Timer2->stop();
     if (sListView2->count() == 1) {
         sGroupBox6->setEnabled(false);
@@ -74,15 +87,21 @@ void TForm3::E1Click()
         Form1->Label1->hide();
     }
     QFile::remove(schemeFilePath(name));
-    delete sListView2->takeItem(sListView2->row(selected));
+    {
+        const QSignalBlocker quiet(sListView2);
+        delete sListView2->takeItem(sListView2->row(selected));
+    }
     shema = {};
     setBellGridBlank(grid);
     SaveSpisokLocal();
-    if (sListView2->count() == 0)
+    if (sListView2->count() == 0) {
+        m_editedScheme.clear();
+        followCurrentScheme();
         return;
-    sListView2->setCurrentRow(0);
+    }
+    selectScheme(sListView2->item(0)->text());
+    m_editedScheme.clear();
     shem_num = 1;
-    LoadShema(sListView2->item(0)->text());
     ListView2Click();
     Form1->startScheme(sListView2->item(0)->text());
 }
@@ -93,16 +112,20 @@ void TForm3::MenuItem8Click(QAction *item)
     const int t = item->property("tag").toInt();
     if (s < 0 || s + t < 0 || s + t >= sListView2->count())
         return;
-    // The scheme in force keeps its place in the widget: shem_num follows it.
+    // The scheme in force keeps its place in the widget: shem_num follows it. The editor keeps
+    // what it holds, unsaved edits included: the moved scheme is still the one it edits.
     const int inForce = shem_num - 1;
-    QListWidgetItem *moved = sListView2->takeItem(s);
-    sListView2->insertItem(s + t, moved);
-    sListView2->setCurrentRow(s + t);
+    {
+        const QSignalBlocker quiet(sListView2);
+        QListWidgetItem *moved = sListView2->takeItem(s);
+        sListView2->insertItem(s + t, moved);
+        sListView2->setCurrentRow(s + t);
+    }
+    followCurrentScheme();
     if (inForce == s)
         shem_num = s + t + 1;
     else if (inForce == s + t)
         shem_num = s + 1;
     SaveSpisokLocal();
-    ListView2Click();
     ComboEnabl();
 }

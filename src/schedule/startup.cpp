@@ -4,7 +4,6 @@
 #include "common/globals.h"
 #include "schedule/bell_choice.h"
 #include "schedule/file_lister.h"
-#include "schedule/single_instance.h"
 #include "shell/message_window.h"
 #include "shell/settings_window.h"
 #include "shell/side_panel.h"
@@ -25,7 +24,7 @@ void fillVoiceLists()
         std::pair { &Form3->Memo3, Form3->ComboBox2 },
         std::pair { &Form3->Memo4, Form3->ComboBox3 },
     };
-    combo_vibor = 0;
+    const HandlersPaused paused(combo_vibor);
     for (int e = 0; e < 3; ++e) {
         auto [files, names] = lists[e];
         const QString folder = inDataFolder(voiceFolder(static_cast<BellEvent>(e)));
@@ -36,17 +35,12 @@ void fillVoiceLists()
             names->addItem(QFileInfo(path).fileName());
         names->setCurrentIndex(names->count() > 0 ? 0 : -1);
     }
-    combo_vibor = 1;
 }
 
 } // namespace
 
 void startUp()
 {
-    if (!claimSingleInstance()) {
-        Form6->Soob(QStringLiteral("Программа уже запущена"), 1);
-        return;
-    }
     Form6->LabError->hide();
     fillVoiceLists();
     Form3->LoadSetting(); // ends by applying the stored mode, which loads the scheme list

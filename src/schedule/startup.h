@@ -1,5 +1,5 @@
-// The start-up sequence, run when the message window has been created: one copy at a time, the
-// voice-file lists, the settings with the mode and the scheme list, the timetable grid.
+// The start-up sequence of the first copy, run when the message window has been created: the
+// voice-file lists, the settings with the mode and the scheme list, the strip's first status.
 #pragma once
 
 void startUp();

@@ -1,5 +1,6 @@
 #include "server/server_link.h"
 
+#include "common/clock.h"
 #include "common/globals.h"
 #include "server/handshake_reply.h"
 #include "server/http_fetch.h"
@@ -52,8 +53,25 @@ ServerLink::ServerLink(QObject *parent)
 
 void ServerLink::showNoServerList(const QString &text)
 {
+    // Schedules on disk run on whatever the server does; the strip says so only without them.
+    if (Form3->sListView2->count() > 0)
+        return;
+    Form1->hideArrows();
+    Form1->Timer2->stop();
     Form1->Label1->setText(text);
     Form2->Rectangle3->setProperty("tag", 0);
+}
+
+void ServerLink::setState(LinkState state)
+{
+    m_state = state;
+    Q_EMIT stateChanged();
+}
+
+void ServerLink::setSchedulesFrom(const QDateTime &when)
+{
+    m_schedulesFrom = when;
+    Q_EMIT stateChanged();
 }
 
 void ServerLink::ServerConekt()
@@ -62,6 +80,7 @@ void ServerLink::ServerConekt()
     // is as good as none.
     const QString host = plainAddress(ip_serv);
     if (host.isEmpty() || port_serv.isEmpty() || !isPortNumber(port_serv)) {
+        setState(LinkState::NoServerData);
         showNoServerList(QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"));
         return;
     }
@@ -70,15 +89,13 @@ void ServerLink::ServerConekt()
         IdTCPClient1->connectToHost(host, static_cast<quint16>(port_serv.toUInt()));
         if (!IdTCPClient1->waitForConnected(kConnectTimeoutMs)) {
             IdTCPClient1->abort();
-            if (Form3->sListView2->count() == 0) {
-                Form1->hideArrows();
-                showNoServerList(QStringLiteral("Ожидание подключения ...\r\nПроверьте настройки"));
-                Form1->Timer2->stop();
-            }
+            setState(LinkState::NoConnection);
+            showNoServerList(QStringLiteral("Ожидание подключения ...\r\nПроверьте настройки"));
             Timer2->start(kRetryMs);
         }
     }
     if (IdTCPClient1->state() == QAbstractSocket::ConnectedState) {
+        setState(LinkState::Connecting);
         Timer2->start(kRefreshMs);
         if (!Timer1->isActive())
             Timer1->start();
@@ -134,22 +151,22 @@ void ServerLink::Timer1Timer()
     const QString list
         = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("spisok.ini")),
                      budget.limits(kSchemeFileMaxBytes));
-    if (list == kDownloadError) {
+    // An empty reply (a server error, a list file gone) is no list: the cached one stays.
+    if (list == kDownloadError || list.trimmed().isEmpty()) {
         exchangeFailed();
         return;
     }
     Form3->SaveWeb(list, QStringLiteral("spisok"));
+    m_schedulesFrom = Clock::now();
+    setState(LinkState::Up);
 }
 
 void ServerLink::exchangeFailed()
 {
     // Soon again, as after a failed connection; schemes already loaded stay in use meanwhile.
     Timer2->start(kRetryMs);
-    if (Form3->sListView2->count() > 0)
-        return;
+    setState(LinkState::NoList);
     showNoServerList(QStringLiteral("Список звонков отсутствует на сервере"));
-    Form1->hideArrows();
-    Form1->Timer2->stop();
 }
 
 void ServerLink::Timer2Timer()

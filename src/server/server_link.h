@@ -2,7 +2,10 @@
 // the download of the scheme list it leads to, and the link timer that repeats it.
 #pragma once
 
+#include "server/link_status.h"
+
 #include <QByteArray>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 
@@ -25,10 +28,20 @@ public:
     void Timer1Timer();
     void Timer2Timer();
 
+    LinkState state() const { return m_state; }
+    QDateTime schedulesFrom() const { return m_schedulesFrom; } // when the cache was refreshed
+    void setState(LinkState state);
+    void setSchedulesFrom(const QDateTime &when);
+
+Q_SIGNALS:
+    void stateChanged();
+
 private:
     void showNoServerList(const QString &text);
     void exchangeFailed();
 
     QByteArray m_reply; // the pieces of the reply that have arrived so far
     QElapsedTimer m_replyWait; // since the request was sent
+    LinkState m_state = LinkState::Local;
+    QDateTime m_schedulesFrom;
 };

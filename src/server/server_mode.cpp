@@ -14,6 +14,7 @@
 #include "shell/time_widget.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +41,10 @@ void TForm3::buildServerBox(QGridLayout *settings)
     serverLayout->addWidget(sEdit2, 0, 1);
     serverLayout->addWidget(new QLabel(QStringLiteral("Порт"), serverBox), 1, 0);
     serverLayout->addWidget(sEdit3, 1, 1);
+    LabelLink = named(new QLabel(serverBox), "LabelLink");
+    LabelLink->setWordWrap(true);
+    LabelLink->hide();
+    serverLayout->addWidget(LabelLink, 2, 0, 1, 2);
 
     auto *modeBox = new QGroupBox(QStringLiteral("Загружать расписание"), box);
     Rectangle21 = new ModeSwitch(modeBox);
@@ -51,6 +56,7 @@ void TForm3::buildServerBox(QGridLayout *settings)
     modeLayout->addWidget(new QLabel(QStringLiteral("Локально"), modeBox));
 
     link = new ServerLink(this);
+    connect(link, &ServerLink::stateChanged, this, &TForm3::showLinkState);
     settings->addWidget(serverBox, 0, 3);
     settings->addWidget(modeBox, 1, 3);
 }
@@ -68,6 +74,15 @@ void TForm3::PologSwitch()
     knob->move(Switch == 1 ? Rectangle21->width() - knob->width() - 2 : 2, knob->y());
 }
 
+void TForm3::showLinkState()
+{
+    const QString text = linkStatusText(link->state(), link->schedulesFrom(),
+                                        Switch == 0 && sListView2->count() > 0);
+    LabelLink->setText(text);
+    LabelLink->setAccessibleName(text);
+    LabelLink->setVisible(!text.isEmpty());
+}
+
 void TForm3::DejstvSwitch()
 {
     // A mode that cannot be stored (a read-only data folder) is reported, and still applied:
@@ -75,6 +90,7 @@ void TForm3::DejstvSwitch()
     reportingErrors([] { writeSetting(Cell::LocalMode, QString::number(Switch)); });
     Form1->Timer2->stop();
     link->Timer2->stop();
+    tek_spis.clear(); // a scheme of the other mode's list means nothing here
     ServLockal();
     Pereschet_num_ur();
 }
@@ -91,19 +107,28 @@ void TForm3::enableSchemeEditing(bool enabled)
 
 void TForm3::ServLockal()
 {
+    askToSaveEdits(); // the list is read again below, and the editor with it
     Form1->Timer2->stop();
     link->Timer2->stop();
     if (Switch != 0) {
-        tek_spis.clear();
         // Also while the server is closing: a reply polled later must never reach local/.
         link->TCPDis();
+        link->setState(LinkState::Local);
         dir_spis = QStringLiteral("local");
         enableSchemeEditing(true);
         LoadSpisok();
     } else {
         dir_spis = QStringLiteral("server");
-        sListView2->clear();
         enableSchemeEditing(false);
+        // The schedules cached by earlier refreshes ring at once, whatever the server does; a
+        // refresh replaces them when it succeeds.
+        LoadSpisok();
+        const QFileInfo cachedList(schemeListPath());
+        link->setSchedulesFrom(cachedList.isFile() ? cachedList.lastModified() : QDateTime());
+        if (sListView2->count() == 0) {
+            Form1->hideArrows();
+            Form1->Label1->setText(QStringLiteral("Ожидание подключения ..."));
+        }
         link->ServerConekt();
     }
     ComboEnabl();
@@ -116,7 +141,7 @@ void TForm3::SaveWeb(const QString &content, const QString &name)
     if (name == QLatin1String("spisok")) {
         // A list that cannot be stored leaves the cached one, which is loaded all the same.
         reportingErrors([&] { TextFile::writeText(schemeListPath(), content); });
-        LoadSpisok();
+        LoadSpisok(true);
     } else if (isUsableSchemeName(name)) {
         TextFile::writeText(schemeFilePath(name), content);
     }

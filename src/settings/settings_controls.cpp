@@ -148,6 +148,7 @@ void TForm3::saveOnClose()
         shem_num = selected + 1;
         Form1->Label1->show();
         Form1->startScheme(sListView2->item(selected)->text());
+        tek_spis = sListView2->item(selected)->text(); // stays in force as the mode is applied
     } else {
         Form1->hideArrows();
         static const QStringList linkTexts

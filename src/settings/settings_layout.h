@@ -41,5 +41,25 @@ inline constexpr SettingCell GridResetDate { "set_3", 9 };
 QString readSetting(SettingCell cell);
 // Only the exact text "1" is on.
 bool readFlag(SettingCell cell);
+
+// Stores a value. A store that cannot be written (read-only, full disk) must not stop the
+// program: with a reporter set, a failed write goes to it once, until a write succeeds again,
+// and the caller goes on with the value it holds. Without one the failure throws AppError.
 void writeSetting(SettingCell cell, const QString &value);
 void writeFlag(SettingCell cell, bool on);
+using SettingWriteReporter = void (*)(const QString &message);
+void setSettingWriteReporter(SettingWriteReporter reporter);
+
+// While one lives, writeSetting stores nothing: the stored values are being put into the
+// controls, whose change handlers would only write back what was just read.
+class SettingsLoading
+{
+public:
+    SettingsLoading();
+    ~SettingsLoading();
+    SettingsLoading(const SettingsLoading &) = delete;
+    SettingsLoading &operator=(const SettingsLoading &) = delete;
+};
+
+// Stores a value found missing or unusable, also while the settings load.
+void repairSetting(SettingCell cell, const QString &value);

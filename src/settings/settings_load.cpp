@@ -1,10 +1,12 @@
 // Bringing the stored settings into the settings window's controls and the globals at start.
-// Putting a value into a check box, slider or list runs its change handler, which stores it back;
-// selecting a radio button runs nothing.
+// Putting a value into a control runs its change handler for its effect; nothing is stored
+// meanwhile but the repair of a cell found missing or unusable, so a settings file that cannot
+// be written still gets its values into the controls and the mode applied.
 #include "shell/settings_window.h"
 
 #include "common/clock.h"
 #include "common/data_folder.h"
+#include "common/error_report.h"
 #include "common/globals.h"
 #include "server/ip_address.h"
 #include "settings/autostart.h"
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 
@@ -44,7 +47,7 @@ void loadSlider(QSlider *slider, SettingCell cell)
     if (value)
         slider->setValue(*value);
     else
-        writeSetting(cell, QString::number(slider->value()));
+        repairSetting(cell, QString::number(slider->value()));
 }
 
 QString shortDate(const QDate &date)
@@ -56,6 +59,19 @@ QString shortDate(const QDate &date)
 
 void TForm3::LoadSetting()
 {
+    putStoredValuesIntoControls();
+    setWindowTitle(organizac.isEmpty() ? m_designCaption
+                                       : m_designCaption + QStringLiteral(" - ") + organizac);
+    for (const char *folder : { "local", "music", "server" })
+        QDir().mkpath(inDataFolder(QLatin1String(folder)));
+    ServLockal();
+    Pereschet_num_ur();
+    Form1->resize(Form1->width(), 40);
+}
+
+void TForm3::putStoredValuesIntoControls()
+{
+    const SettingsLoading loading;
     organizac = readSetting(Cell::Organizac);
 
     showBellBoxes(readFlag(Cell::BellsOn));
@@ -84,8 +100,11 @@ void TForm3::LoadSetting()
     loadSoundChoice({ RadioButton5, RadioButton6, ComboBox3, Image7, Cell::LessonsOverRandom,
                       Cell::LessonsOverIndex });
 
-    CheckBox5->setChecked(readFlag(Cell::Autostart));
-    renewAutostart(CheckBox5->isChecked());
+    {
+        const QSignalBlocker quiet(CheckBox5); // renewed below, never switched on or off here
+        CheckBox5->setChecked(readFlag(Cell::Autostart));
+    }
+    reportingErrors([this] { renewAutostart(CheckBox5->isChecked()); });
     CheckBox6->setChecked(readFlag(Cell::SchemesInOrder));
     CheckBox7->setChecked(readFlag(Cell::BreakInsteadOfEnd));
 
@@ -94,13 +113,6 @@ void TForm3::LoadSetting()
     PologSwitch();
 
     loadGridSize();
-    setWindowTitle(organizac.isEmpty() ? m_designCaption
-                                       : m_designCaption + QStringLiteral(" - ") + organizac);
-    for (const char *folder : { "local", "music", "server" })
-        QDir().mkpath(inDataFolder(QLatin1String(folder)));
-    ServLockal();
-    Pereschet_num_ur();
-    Form1->resize(Form1->width(), 40);
 }
 
 void TForm3::loadServerAddress()
@@ -130,11 +142,10 @@ void TForm3::loadSoundChoice(const SoundChoice &choice)
     } else if (ok) {
         // Beyond the list (a voice folder that lost files): no current item, and the stored
         // index stays for when the files are back.
-        combo_vibor = 0;
+        const HandlersPaused paused(combo_vibor);
         choice.list->setCurrentIndex(-1);
-        combo_vibor = 1;
     } else
-        writeSetting(choice.indexCell, QString::number(choice.list->currentIndex()));
+        repairSetting(choice.indexCell, QString::number(choice.list->currentIndex()));
     choice.chosen->setChecked(true);
     choice.enable(true);
 }
@@ -147,18 +158,18 @@ void TForm3::loadGridSize()
     const QString stamp = readSetting(Cell::GridResetDate);
     const QDate last = QLocale().toDate(stamp, QLocale::ShortFormat);
     if (stamp.isEmpty() || !last.isValid()) {
-        writeSetting(Cell::GridResetDate, shortDate(today));
+        repairSetting(Cell::GridResetDate, shortDate(today));
     } else if (last.daysTo(today) > kGridResetDays) {
-        writeSetting(Cell::GridClasses, QString::number(kDefaultClasses));
-        writeSetting(Cell::GridLessons, QString::number(kDefaultLessonRows));
-        writeSetting(Cell::GridResetDate, shortDate(today));
+        repairSetting(Cell::GridClasses, QString::number(kDefaultClasses));
+        repairSetting(Cell::GridLessons, QString::number(kDefaultLessonRows));
+        repairSetting(Cell::GridResetDate, shortDate(today));
     }
     const auto classes = storedNumber(Cell::GridClasses, 1, 200);
     if (!classes)
-        writeSetting(Cell::GridClasses, QString::number(kDefaultClasses));
+        repairSetting(Cell::GridClasses, QString::number(kDefaultClasses));
     klass = classes.value_or(kDefaultClasses);
     const auto rows = storedNumber(Cell::GridLessons, 1, 20);
     if (!rows)
-        writeSetting(Cell::GridLessons, QString::number(kDefaultLessonRows));
+        repairSetting(Cell::GridLessons, QString::number(kDefaultLessonRows));
     max_ur = rows.value_or(kDefaultLessonRows);
 }

@@ -11,8 +11,18 @@
 #include "timetable/timetable_grid.h"
 #include "timetable/timetable_window.h"
 
+#include <QTimer>
+
 void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
 {
+    // Another copy runs: only its message, before any window, timer or the settings file, so
+    // this copy neither shows a second strip nor writes into the first one's settings.
+    if (startUp == StartUp::Run && !claimSingleInstance()) {
+        Form6 = new TForm6;
+        Form6->Timer1->stop(); // it only keeps the side panel's timer going
+        Form6->Soob(QStringLiteral("Программа уже запущена"), 1);
+        return;
+    }
     Form1 = new TForm1(makePlayer);
     Form2 = new TForm2;
     Form3 = new TForm3(makePlayer);

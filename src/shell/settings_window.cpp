@@ -46,6 +46,7 @@ TForm3::TForm3(const PlayerFactory &makePlayer)
     // Shown once the message loop runs, when the message window exists.
     for (const QString &notice : openSettingsStore(adr))
         QTimer::singleShot(0, [notice] { informUser(notice); });
+    setSettingWriteReporter(showError);
 
     setObjectName(QStringLiteral("TForm3"));
     m_designCaption = QStringLiteral("Звенира 1.0.6 (60216)");
@@ -62,7 +63,6 @@ TForm3::TForm3(const PlayerFactory &makePlayer)
     colourLayout->addWidget(sRadioButton1);
     colourLayout->addWidget(sRadioButton2);
     CheckBox1 = named(new QCheckBox(QStringLiteral("Оповещение"), sGroupBox2), "CheckBox1");
-    CheckBox1->setChecked(true);
     auto *widthBox = new QGroupBox(QStringLiteral("Ширина колонок в расписании"), sGroupBox2);
     TrackBar3 = named(new QSlider(Qt::Horizontal, widthBox), "TrackBar3");
     TrackBar3->setRange(55, 100);
@@ -118,7 +118,10 @@ TForm3::TForm3(const PlayerFactory &makePlayer)
     wireSchemeListEditing();
 }
 
-TForm3::~TForm3() = default;
+TForm3::~TForm3()
+{
+    setSettingWriteReporter(nullptr);
+}
 
 QGroupBox *TForm3::buildOtherBox()
 {
@@ -126,10 +129,8 @@ QGroupBox *TForm3::buildOtherBox()
     box->setFixedWidth(950 - kLeftColumnWidth - 2);
     sCheckBox1
         = named(new QCheckBox(QStringLiteral("Отображать боковую панель"), box), "sCheckBox1");
-    sCheckBox1->setChecked(true);
     CheckBox2
         = named(new QCheckBox(QStringLiteral("Информация на панели задач"), box), "CheckBox2");
-    CheckBox2->setChecked(true);
     CheckBox3 = named(new QCheckBox(QStringLiteral("Музыка на перемене"), box), "CheckBox3");
     connect(CheckBox3, &QCheckBox::toggled, this, [](bool on) {
         if (!on)
@@ -172,8 +173,22 @@ void TForm3::nameControlsForAccessibility()
 
 void TForm3::closeEvent(QCloseEvent *event)
 {
-    if (m_question)
+    if (m_question) {
         ButtonSoob2Click(); // closing the window answers the open question "Нет"
+        if (m_closing) {
+            event->ignore(); // the close that asked goes on with that answer
+            return;
+        }
+    }
+    if (m_unsaved) {
+        m_closing = true;
+        const bool mayClose = askToSaveEdits();
+        m_closing = false;
+        if (!mayClose) {
+            event->ignore(); // the save failed: the window stays open with the edits
+            return;
+        }
+    }
     QWidget::closeEvent(event);
     if (sGroupBox2->isVisible()) // only the full window stores and applies on closing
         saveOnClose();

@@ -68,6 +68,7 @@ public:
     QStringList Memo2, Memo3, Memo4; // full paths of the voice files: start, break, end
     QLineEdit *sEdit2; // server address "Адрес (IP)"
     QLineEdit *sEdit3; // server port "Порт"
+    QLabel *LabelLink; // whether the server answers, and which schedules run meanwhile
     ModeSwitch *Rectangle21; // "Загружать расписание": knob left server, right local
     QListWidget *sListView2; // the scheme list every part consults
     QMenu *PopupMenu3; // the list's context menu, attached in local mode only
@@ -82,12 +83,18 @@ public:
     BellGrid grid;
 
     // Scheme list and scheme files of the current mode folder.
-    void LoadSpisok();
+    // Reads the list and brings a scheme into force; after a download of the list, with
+    // downloadSchemes, every scheme is downloaded into the cache first.
+    void LoadSpisok(bool downloadSchemes = false);
     void SaveSpisokLocal();
     void LoadShema(const QString &im);
     void CreateNewShema(const QString &im);
     void SaveShemaFile(const QString &im); // normalises shema, then writes the scheme's file
-    void ListView2Click();
+    void ListView2Click(); // the list's current scheme into the editor, however it became current
+    // Asks "Сохранить изменения ..." when the editor holds unsaved edits, and saves on "Да".
+    // False when that save failed: the edits are still there and must not be thrown away.
+    bool askToSaveEdits();
+    QString editedScheme() const { return m_editedScheme; }
 
     // The bell time grid: which boxes the user may change, and the lesson numbers of the rows.
     void ComboEnabl();
@@ -134,6 +141,7 @@ public:
     void PologSwitch();
     void DejstvSwitch();
     void ServLockal();
+    void showLinkState();
     void SaveWeb(const QString &content, const QString &name);
 
 protected:
@@ -160,16 +168,23 @@ private:
     QGroupBox *buildBellScheduleBox();
     QFrame *buildQuestionPanel();
     void nameControlsForAccessibility();
+    void putStoredValuesIntoControls();
     void loadServerAddress();
     void loadSoundChoice(const SoundChoice &choice);
     void loadGridSize();
     void buildServerBox(QGridLayout *settings);
-    void loadSchemeNames();
+    void loadSchemeNames(bool downloadSchemes);
+    void followCurrentScheme();
+    void selectScheme(const QString &name); // highlighted without loading it into the editor
+    void saveEditedScheme();
     void enableSchemeEditing(bool enabled);
 
     std::unique_ptr<MediaPlayer> m_listenPlayer;
     QString m_designCaption; // `cap`: the caption the organisation's name is put after
     QEventLoop *m_question = nullptr; // the wait of Dial, while the question is open
+    QString m_editedScheme; // the scheme whose week the editor holds; "Сохранить" writes it
+    bool m_unsaved = false; // the editor holds changes not yet written
+    bool m_closing = false; // the close in progress waits for the answer about unsaved edits
 };
 
 extern TForm3 *Form3;

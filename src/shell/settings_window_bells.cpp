@@ -2,6 +2,7 @@
 // with the bell time grid, the weekday buttons and the editor's buttons.
 #include "shell/settings_window.h"
 
+#include "common/error_report.h"
 #include "shell/named_control.h"
 #include "shell/pictures.h"
 
@@ -33,7 +34,10 @@ QGroupBox *TForm3::buildBellScheduleBox()
     sListView2 = named(new QListWidget(box), "sListView2");
     sListView2->setAccessibleName(listCaption->text());
     sListView2->setFixedWidth(200);
-    connect(sListView2, &QListWidget::itemClicked, this, &TForm3::ListView2Click);
+    // Every change of the current scheme, by mouse, keys or a right click, loads it; a scheme
+    // that cannot be read is reported and the list stays usable.
+    connect(sListView2, &QListWidget::currentItemChanged, this,
+            [this] { reportingErrors([this] { ListView2Click(); }); });
     PopupMenu3 = named(new QMenu(sListView2), "PopupMenu3");
     MenuItem8 = named(PopupMenu3->addAction(QStringLiteral("↑ выше")), "MenuItem8");
     MenuItem8->setProperty("tag", -1);

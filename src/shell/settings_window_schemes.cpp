@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolButton>
 
@@ -39,13 +40,14 @@ void downloadScheme(const QString &name, const RefreshBudget &budget)
     const QString scheme
         = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), name + QStringLiteral(".ini")),
                      budget.limits(kSchemeFileMaxBytes));
-    if (scheme != kDownloadError)
+    // An empty reply (a server error, a file gone) keeps the cached copy too.
+    if (scheme != kDownloadError && !scheme.trimmed().isEmpty())
         reportingErrors([&] { Form3->SaveWeb(scheme, name); });
 }
 
 } // namespace
 
-void TForm3::loadSchemeNames()
+void TForm3::loadSchemeNames(bool downloadSchemes)
 {
     if (!QFile::exists(schemeListPath()))
         return;
@@ -60,12 +62,12 @@ void TForm3::loadSchemeNames()
     const RefreshBudget budget;
     for (const QString &name : list.names) {
         sListView2->addItem(name);
-        if (Switch == 0)
+        if (downloadSchemes && Switch == 0)
             downloadScheme(name, budget);
     }
 }
 
-void TForm3::LoadSpisok()
+void TForm3::LoadSpisok(bool downloadSchemes)
 {
     // A refresh that brings the scheme in force back keeps the state acted upon, so a bell that
     // fell due while the refresh blocked still rings on the next tick.
@@ -75,9 +77,12 @@ void TForm3::LoadSpisok()
     Form1->Timer2->stop();
     if (Switch != 0)
         link->Timer2->stop();
+    const QSignalBlocker quiet(sListView2); // the editor is loaded below, once
     sListView2->clear();
     shema = {};
-    loadSchemeNames();
+    m_editedScheme.clear();
+    markUnsaved(false);
+    loadSchemeNames(downloadSchemes);
 
     if (sListView2->count() == 0) {
         sGroupBox6->setEnabled(false);
@@ -101,12 +106,9 @@ void TForm3::LoadSpisok()
     sListView2->setCurrentRow(j);
     const QString name = sListView2->item(j)->text();
     // A scheme that cannot be read is reported; the list still comes up and the tick runs.
-    reportingErrors([&] {
-        LoadShema(name);
-        ListView2Click();
-    });
+    reportingErrors([&] { ListView2Click(); });
     sGroupBox6->setEnabled(true);
-    reportingErrors([&] { Form1->LoadFile(name); });
+    Form1->loadSchemeInForce(name);
     start_prog = 1;
     star_status = 0;
     if (!tek_spis.isEmpty() && name == tek_spis && inForce == tek_spis) {
@@ -150,15 +152,60 @@ void TForm3::SaveShemaFile(const QString &im)
 void TForm3::ListView2Click()
 {
     const QListWidgetItem *selected = sListView2->currentItem();
+    followCurrentScheme();
     if (!selected)
         return;
-    MenuItem8->setEnabled(sListView2->currentRow() > 0);
-    MenuItem9->setEnabled(sListView2->currentRow() < sListView2->count() - 1);
-    combo_vibor = 0;
-    grid.denradbut[editorWeekday()]->setChecked(true);
-    LoadShema(selected->text());
-    LoadDen(editorWeekday());
-    combo_vibor = 1;
+    const QString name = selected->text();
+    if (!askToSaveEdits()) {
+        selectScheme(m_editedScheme); // the edits stay on screen, with their scheme highlighted
+        return;
+    }
+    {
+        const HandlersPaused paused(combo_vibor);
+        grid.denradbut[editorWeekday()]->setChecked(true);
+        shema = shemaFromSchemeLines(blankSchemeLines()); // a scheme without a file shows blank
+        m_editedScheme = name;
+        markUnsaved(false);
+        LoadShema(name);
+        LoadDen(editorWeekday());
+    }
+}
+
+void TForm3::followCurrentScheme()
+{
+    const int row = sListView2->currentRow();
+    MenuItem8->setEnabled(row > 0);
+    MenuItem9->setEnabled(row >= 0 && row < sListView2->count() - 1);
+    E1->setEnabled(row >= 0);
+}
+
+void TForm3::selectScheme(const QString &name)
+{
+    const auto found = sListView2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QSignalBlocker quiet(sListView2);
+    sListView2->setCurrentItem(found.value(0));
+    followCurrentScheme();
+}
+
+bool TForm3::askToSaveEdits()
+{
+    if (!m_unsaved || m_editedScheme.isEmpty() || m_question)
+        return true;
+    const QString name = m_editedScheme;
+    const QString answer = Dial(QStringLiteral("Сохранить изменения в схеме «%1»?").arg(name));
+    if (!m_unsaved || m_editedScheme != name)
+        return true; // the list was reloaded meanwhile: nothing of those edits is left to save
+    if (answer != QStringLiteral("Да")) {
+        markUnsaved(false);
+        return true;
+    }
+    return reportingErrors([this] { saveEditedScheme(); });
+}
+
+void TForm3::saveEditedScheme()
+{
+    gridIntoShema(editorWeekday());
+    SaveShemaFile(m_editedScheme);
     markUnsaved(false);
 }
 

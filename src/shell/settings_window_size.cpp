@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,6 +22,15 @@
 
 void TForm1::LoadOknoNastrojki(int skrit)
 {
+    if (Form3->isVisible() && !Form3->askToSaveEdits())
+        return;
+    // The list highlights the scheme in force, in the editor unless it holds it already.
+    const QString inForce = schemeNameInForce();
+    if (!inForce.isEmpty() && inForce != Form3->editedScheme()) {
+        const auto found = Form3->sListView2->findItems(inForce, Qt::MatchExactly);
+        if (!found.isEmpty())
+            Form3->sListView2->setCurrentItem(found.first());
+    }
     Form3->ComboEnabl();
     Form3->Image8->hide();
     const bool full = skrit == 0;
@@ -37,9 +47,10 @@ void TForm1::LoadOknoNastrojki(int skrit)
     const int today = Clock::now().date().dayOfWeek();
     Form3->Label1->setText(QString::number(today));
     Form3->grid.denradbut[today]->setChecked(true);
-    combo_vibor = 0;
-    Form3->LoadDen(today);
-    combo_vibor = 1;
+    {
+        const HandlersPaused paused(combo_vibor);
+        Form3->LoadDen(today);
+    }
     Form3->sLabelFX1->setText(QStringLiteral("сегодня ") + DenNed(today));
 
     Form2->hide();

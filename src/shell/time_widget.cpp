@@ -1,6 +1,7 @@
 #include "shell/time_widget.h"
 
 #include "common/clock.h"
+#include "common/error_report.h"
 #include "common/globals.h"
 #include "common/text_file.h"
 #include "schedule/scheme_file.h"
@@ -107,6 +108,13 @@ void TForm1::Soob()
     // must not ring today.
     if (m_dayEndedOn == moment.date() && result.status != StatusNone)
         result = dayOverStatus(zakonch1);
+    if (m_schemeFileMissing) {
+        Label1->setText(schemeNameInForce() + QStringLiteral("\r\nНет файла расписания"));
+        Form2->Rectangle3->setProperty("tag", 0);
+        if (Timer1->isActive())
+            StopMusic();
+        return;
+    }
     Form2->Rectangle3->setProperty("tag", 1);
     const QString text = schemeNameInForce() + QStringLiteral("\r\n") + result.secondLine;
     if (result.status == StatusNone) {
@@ -163,39 +171,53 @@ void TForm1::actOnStateChange(int status)
 
 void TForm1::Image1Click()
 {
-    const int count = Form3->sListView2->count();
-    if (count > 0)
-        stepToScheme(shem_num - 1 < 1 ? count : shem_num - 1);
+    stepToScheme(-1);
 }
 
 void TForm1::Image2Click()
 {
-    const int count = Form3->sListView2->count();
-    if (count > 0)
-        stepToScheme(shem_num + 1 > count ? 1 : shem_num + 1);
+    stepToScheme(1);
 }
 
-void TForm1::stepToScheme(int position)
+void TForm1::stepToScheme(int step)
 {
     m_dayEndedOn = QDate(); // a scheme the user picks runs at once
-    // The position moves only once the file has loaded, so a scheme that cannot be read never
-    // leaves the strip naming one scheme while it runs another's times.
-    LoadFile(Form3->sListView2->item(position - 1)->text());
-    shem_num = position;
+    // A listed scheme without a file that loads is passed over: the position moves only to a
+    // scheme whose times were read, so the strip never names one scheme over another's times.
+    const int count = Form3->sListView2->count();
+    for (int tried = 1; tried < count; ++tried) {
+        const int position = ((shem_num - 1 + step * tried) % count + count) % count + 1;
+        bool loaded = false;
+        reportingErrors([&] { loaded = LoadFile(Form3->sListView2->item(position - 1)->text()); });
+        if (loaded) {
+            shem_num = position;
+            m_schemeFileMissing = false;
+            return;
+        }
+    }
 }
 
-void TForm1::LoadFile(const QString &im)
+bool TForm1::LoadFile(const QString &im)
 {
     if (!isUsableSchemeName(im) || !QFile::exists(schemeFilePath(im)))
-        return;
+        return false;
     zvon = zvonFromSchemeLines(TextFile::readLines(schemeFilePath(im), kLessonRows));
     start_prog = 1;
+    return true;
+}
+
+bool TForm1::loadSchemeInForce(const QString &im)
+{
+    bool loaded = false;
+    reportingErrors([&] { loaded = LoadFile(im); });
+    m_schemeFileMissing = !loaded;
+    return loaded;
 }
 
 void TForm1::startScheme(const QString &im)
 {
     m_dayEndedOn = QDate();
-    LoadFile(im);
+    loadSchemeInForce(im);
     start_prog = 1;
     star_status = 0;
     Timer2->start();

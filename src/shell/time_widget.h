@@ -41,7 +41,11 @@ public:
     void Soob();
     void Image1Click();
     void Image2Click();
-    void LoadFile(const QString &im);
+    // Reads scheme `im` into zvon; false, with zvon as it was, when it has no file.
+    bool LoadFile(const QString &im);
+    // Brings scheme `im` into force. One without a file that loads runs no times: the strip
+    // names it over "Нет файла расписания" and nothing rings. False in that case.
+    bool loadSchemeInForce(const QString &im);
     // Brings scheme `im` into force and starts the tick; its first status is taken silently.
     void startScheme(const QString &im);
 
@@ -77,7 +81,7 @@ private:
     void buildTray();
     void showTrayIconWhenTrayExists();
     void actOnStateChange(int status);
-    void stepToScheme(int position);
+    void stepToScheme(int step);
     void playNextTrack();
     void musicTrackEnded();
     void musicTrackFailed();
@@ -87,6 +91,7 @@ private:
     std::unique_ptr<MediaPlayer> m_musicPlayer;
     int m_failedTracks = 0;
     int m_trayTries = 0;
+    bool m_schemeFileMissing = false; // the scheme in force has no file: no times, no bells
     // The day whose end brought the next scheme into force: that scheme starts the next day.
     QDate m_dayEndedOn;
 };

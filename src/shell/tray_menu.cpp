@@ -85,8 +85,10 @@ void TForm1::MenuVCL()
         QApplication::quit();
     else if (name == QLatin1String("N5"))
         LoadOknoNastrojki(0);
-    else if (name == QLatin1String("N6"))
+    else if (name == QLatin1String("N6")) {
+        tek_spis = schemeNameInForce(); // the list read again keeps the scheme in force
         Form3->ServLockal();
+    }
 }
 
 void TForm1::TrayDblClick()
@@ -109,9 +111,10 @@ namespace {
 // The timetable window set to today with its areas hidden, until a load decides what to show.
 void prepareForToday()
 {
-    dat_vibor = 0;
-    Form2->DateEdit1->setDate(Clock::now().date());
-    dat_vibor = 1;
+    {
+        const HandlersPaused paused(dat_vibor);
+        Form2->DateEdit1->setDate(Clock::now().date());
+    }
     Form7->hide();
     for (QWidget *area : { Form2->Rct_rasp, Form2->Rct_menu, Form2->Rct_osh, Form2->Rct_uch })
         area->hide();

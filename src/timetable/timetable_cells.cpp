@@ -140,7 +140,6 @@ void TForm2::ComboBox1Change()
 void TForm2::RaspRctClick()
 {
     SbrosVidelen();
-    combo_vibor = 0;
+    const HandlersPaused paused(combo_vibor);
     ComboBox1->setCurrentIndex(0);
-    combo_vibor = 1;
 }

@@ -12,10 +12,10 @@
 #include "timetable/timetable_grid.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QDateEdit>
 #include <QLabel>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -97,21 +97,22 @@ void TForm2::LoadRasp()
         centreOnScreen(this);
     } else {
         Timer1->stop();
-        combo_vibor = 0;
-        ComboBox1->clear();
-        ComboBox1->addItem(QStringLiteral("(не выбран)"));
-        organisation = timetable->organisation;
-        kol_ur = timetable->lessons;
-        kol_klas = timetable->classes;
-        growGrid(this, kol_ur, kol_klas);
-        showCellsOf(kol_ur, kol_klas);
-        SbrosVidelen();
-        fillCells(*timetable);
-        for (const QString &name : timetable->teachers)
-            DobVCombo(name);
-        SortCombo();
-        ComboBox1->setCurrentIndex(0);
-        combo_vibor = 1;
+        {
+            const HandlersPaused paused(combo_vibor);
+            ComboBox1->clear();
+            ComboBox1->addItem(QStringLiteral("(не выбран)"));
+            organisation = timetable->organisation;
+            kol_ur = timetable->lessons;
+            kol_klas = timetable->classes;
+            growGrid(this, kol_ur, kol_klas);
+            showCellsOf(kol_ur, kol_klas);
+            SbrosVidelen();
+            fillCells(*timetable);
+            for (const QString &name : timetable->teachers)
+                DobVCombo(name);
+            SortCombo();
+            ComboBox1->setCurrentIndex(0);
+        }
         resize(width(), Rct_top->height() + kol_ur * h + 85);
         ShirColon();
         centreOnScreen(this);

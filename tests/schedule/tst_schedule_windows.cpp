@@ -128,6 +128,7 @@ void TestScheduleWindows::init()
     createWindows();
     reported.clear();
     setErrorReport(recordReport);
+    Form3->CheckBox1->setChecked(true); // "Оповещение", as the settings would have it
     Form3->sRadioButton4->setChecked(true); // ring: one known file per event
     at("07:00:00");
 }
@@ -453,7 +454,9 @@ void TestScheduleWindows::arrowOntoUnreadableSchemeKeepsTheSchemeInForce()
     loadList({ "A", "B" });
     at("08:40:00");
     Form1->Soob();
-    QVERIFY_THROWS_EXCEPTION(AppError, Form1->Image2Click());
+    Form1->Image2Click(); // B is reported and passed over; A is the only other scheme
+    QCOMPARE(reported.size(), 1);
+    QVERIFY(reported.first().contains(QStringLiteral("B.ini")));
     QCOMPARE(shem_num, 1);
     Form1->Soob();
     QCOMPARE(firstLine(), QStringLiteral("A"));

@@ -21,6 +21,7 @@
 #include "timetable/timetable_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -123,6 +124,7 @@ void TestServerMode::init()
     m_data = std::make_unique<TempDataFolder>();
     QDir().mkpath(m_data->path(QStringLiteral("server")));
     createWindows();
+    Form3->CheckBox1->setChecked(true); // "Оповещение", as the settings would have it
     // Not a whole number of hours before a bell, when the link would wait.
     Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 10)));
 }
@@ -373,8 +375,20 @@ void TestServerMode::storedModeIsAppliedAtStart()
     QVERIFY(ip_serv.isEmpty());
     QVERIFY(Form3->sEdit3->text().isEmpty());
     QCOMPARE(Switch, 0); // anything but "1" is server mode
+    // The schemes cached above run all the same; the server box says why nothing is new.
+    QCOMPARE(Form3->sListView2->count(), 2);
+    QVERIFY(Form1->Timer2->isActive());
+    QVERIFY(Form3->LabelLink->text().startsWith(
+        QStringLiteral("Не указаны данные сервера. Работает расписание от ")));
+
+    destroyWindows();
+    QVERIFY(QDir(m_data->path("server")).removeRecursively());
+    createWindows();
+    Form3->LoadSetting();
     QCOMPARE(Form1->Label1->text(),
              QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"));
+    QCOMPARE(Form3->LabelLink->text(),
+             QStringLiteral("Не указаны данные сервера. Расписания звонков нет"));
 }
 
 void TestServerMode::saveWebWritesContentWithLineEnd()

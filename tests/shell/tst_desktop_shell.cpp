@@ -36,6 +36,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSqlDatabase>
 #include <QSysInfo>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
@@ -260,6 +261,7 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
 
 void TestDesktopShell::stripPlacementAndVisibility()
 {
+    Form3->CheckBox2->setChecked(true); // "Информация на панели задач"
     Form1->resize(Form1->width(), 40);
     Form4->Timer3Timer();
     QVERIFY(Form1->isVisible());
@@ -456,7 +458,12 @@ void TestDesktopShell::secondCopyOnlyShowsItsMessage()
     QCOMPARE(Form6->Label1->text(), QStringLiteral("Программа уже запущена"));
     QCOMPARE(Form6->LabError->text(), QStringLiteral("1"));
     QVERIFY(!QFileInfo::exists(m_data->path("music"))); // nothing else of the start ran
-    QCOMPARE(Form1->Label1->text(), QStringLiteral("Перейдите в настройки"));
+    // No second strip, side panel, tray icon or settings store: only the message.
+    QVERIFY(!Form1 && !Form2 && !Form3 && !Form4 && !Form7);
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("settings")));
+    const QWidgetList shown = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(shown.begin(), shown.end(), [](QWidget *w) { return w->isVisible(); }),
+             1);
     QCOMPARE(runLoopWith([] { QTest::mouseClick(Form6->Button1, Qt::LeftButton); }), 0);
 }
 
