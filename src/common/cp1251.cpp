@@ -49,6 +49,16 @@ QString Cp1251::decode(const QByteArray &bytes)
     return text;
 }
 
+bool Cp1251::canEncode(const QString &text)
+{
+    const auto &table = byteOfCodePoint();
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80 && !table.contains(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
 QByteArray Cp1251::encode(const QString &text)
 {
     const auto &table = byteOfCodePoint();

@@ -9,5 +9,7 @@ namespace Cp1251 {
 
 QString decode(const QByteArray &bytes);
 QByteArray encode(const QString &text);
+// True when every character of the text has a byte of its own in the code page.
+bool canEncode(const QString &text);
 
 } // namespace Cp1251

@@ -1,5 +1,7 @@
 #include "schedule/scheme_name.h"
 
+#include "common/cp1251.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -35,6 +37,9 @@ bool isUsableSchemeName(const QString &name)
         || last == QLatin1Char('.'))
         return false;
     if (isWindowsDeviceName(name) || !fitsAFileName(name))
+        return false;
+    // The list file holds names in Windows-1251: any other letter would come back as "?".
+    if (!Cp1251::canEncode(name))
         return false;
     return name.compare(QLatin1String("spisok"), Qt::CaseInsensitive) != 0;
 }

@@ -1,5 +1,6 @@
 // The bell time editor: the grid's arithmetic as a table, and the editor in the settings window
 // against a real scheme file: weekday pages, copying a weekday, saving.
+#include "common/bells_application.h"
 #include "common/clock.h"
 #include "common/error_report.h"
 #include "common/globals.h"
@@ -7,6 +8,7 @@
 #include "schedule/scheme_file.h"
 #include "shell/message_window.h"
 #include "shell/settings_window.h"
+#include "shell/time_widget.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
@@ -16,6 +18,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -96,6 +99,13 @@ private Q_SLOTS:
     void deleteAsksAndLeavesTheRest();
     void moveKeepsTheSchemeInForce();
     void copyIconPutsTheTableOnTheClipboard();
+    void saveWritesTheSchemeTheGridHolds_data();
+    void saveWritesTheSchemeTheGridHolds();
+    void unsavedEditsAreAskedAbout_data();
+    void unsavedEditsAreAskedAbout();
+    void deleteFindsTheSchemeAgainAfterARefresh();
+    void everyFailedSaveClickIsShown();
+    void unreadableSchemeLeavesTheGridWorking();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -275,6 +285,8 @@ void TestBellEditor::addKeepsListAndFileInStep_data()
                                              << "Недопустимое имя расписания";
     QTest::newRow("the list file's own name") << "spisok"
                                               << "Недопустимое имя расписания";
+    QTest::newRow("a letter the list file cannot hold") << "Төп"
+                                                        << "Недопустимое имя расписания";
 }
 
 void TestBellEditor::addKeepsListAndFileInStep()
@@ -353,5 +365,178 @@ void TestBellEditor::copyIconPutsTheTableOnTheClipboard()
     QVERIFY(data->text().contains(QStringLiteral("1\t8:30\t9:15\t45\t \n")));
 }
 
-QTEST_MAIN(TestBellEditor)
+// Answers the settings window's next question once it shows, remembering what it asked.
+void answerNextQuestion(bool yes, QString *asked)
+{
+    QTimer::singleShot(50, Form3, [yes, asked] {
+        if (asked)
+            *asked = Form3->Rct_soobDlg->isVisible() ? Form3->LabelSoob1->text() : QString();
+        (yes ? Form3->ButtonSoob1 : Form3->ButtonSoob2)->click();
+    });
+}
+
+// Monday's first lesson of the editor's scheme, as 8:30 for 45 minutes.
+void editMondayLesson()
+{
+    choose(1, 1, QStringLiteral("8"));
+    choose(1, 2, QStringLiteral("30"));
+    choose(1, 5, QStringLiteral("45"));
+    QVERIFY(Form3->Rectangle9->font().bold());
+}
+
+void TestBellEditor::saveWritesTheSchemeTheGridHolds_data()
+{
+    QTest::addColumn<bool>("byKeys"); // the arrow key, else a right click with its menu dismissed
+    QTest::addColumn<bool>("save"); // the answer to the question about the edits
+    QTest::newRow("arrow key, edits saved") << true << true;
+    QTest::newRow("arrow key, edits dropped") << true << false;
+    QTest::newRow("right click, edits saved") << false << true;
+    QTest::newRow("right click, edits dropped") << false << false;
+}
+
+void TestBellEditor::saveWritesTheSchemeTheGridHolds()
+{
+    QFETCH(bool, byKeys);
+    QFETCH(bool, save);
+    Switch = 1;
+    Form3->ServLockal(); // local mode, with the list's context menu
+    Form1->LoadOknoNastrojki(0);
+    Form3->DenClick(1); // Monday's page
+    Form3->sListView2->setFocus();
+    editMondayLesson(); // on "Основное"
+    QString asked;
+    answerNextQuestion(save, &asked);
+    if (byKeys) {
+        QTest::keyClick(Form3->sListView2, Qt::Key_Down);
+    } else {
+        const QRect item = Form3->sListView2->visualItemRect(Form3->sListView2->item(1));
+        QWidget *viewport = Form3->sListView2->viewport();
+        QTest::mouseClick(viewport, Qt::RightButton, {}, item.center());
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, item.center());
+        QApplication::sendEvent(viewport, &menu);
+        QTRY_VERIFY(Form3->PopupMenu3->isVisible());
+        Form3->PopupMenu3->close();
+    }
+    QCOMPARE(asked, QStringLiteral("Сохранить изменения в схеме «Основное»?"));
+    QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("Второе"));
+    QCOMPARE(Form3->editedScheme(), QStringLiteral("Второе"));
+    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral(" ")); // Второе's own week
+    QVERIFY(Form3->MenuItem8->isEnabled()); // "↑ выше" follows the current scheme
+    QVERIFY(!Form3->MenuItem9->isEnabled());
+
+    Form3->Rectangle9Click();
+    QVERIFY(!m_data->readLines(QStringLiteral("local/Второе.ini")).value(0).startsWith("8:30"));
+    const QStringList first = m_data->readLines(QStringLiteral("local/Основное.ini"));
+    QCOMPARE(first.value(0).startsWith(QStringLiteral("8:30:9:15:45:")), save);
+}
+
+void TestBellEditor::unsavedEditsAreAskedAbout_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("save");
+    for (const char *event : { "another scheme chosen", "a scheme added", "the window closed",
+                               "the window reopened", "the other mode" }) {
+        QTest::addRow("%s, Да", event) << QString::fromUtf8(event) << true;
+        QTest::addRow("%s, Нет", event) << QString::fromUtf8(event) << false;
+    }
+}
+
+void TestBellEditor::unsavedEditsAreAskedAbout()
+{
+    QFETCH(QString, event);
+    QFETCH(bool, save);
+    Form1->LoadOknoNastrojki(0);
+    const QByteArray before = bytesOf(m_data->path(QStringLiteral("local/Основное.ini")));
+    editMondayLesson();
+    QString asked;
+    answerNextQuestion(save, &asked);
+    if (event == QLatin1String("another scheme chosen")) {
+        Form3->sListView2->setCurrentRow(1);
+    } else if (event == QLatin1String("a scheme added")) {
+        Form3->sEdit6->setText(QStringLiteral("Третье"));
+        Form3->Image4Click();
+        QCOMPARE(Form3->sListView2->count(), 3);
+    } else if (event == QLatin1String("the window closed")) {
+        Form3->close();
+        QVERIFY(!Form3->isVisible());
+    } else if (event == QLatin1String("the window reopened")) {
+        Form1->LoadOknoNastrojki(0);
+    } else {
+        Form3->Rectangle21MouseUp(10); // server mode
+        Form3->Rectangle21MouseUp(40); // and back
+    }
+    QCOMPARE(asked, QStringLiteral("Сохранить изменения в схеме «Основное»?"));
+    const QByteArray after = bytesOf(m_data->path(QStringLiteral("local/Основное.ini")));
+    QCOMPARE(after != before, save);
+    QVERIFY(!Form3->Rectangle9->font().bold());
+
+    // Moving the scheme keeps the edits where they are: nothing to ask.
+    Form1->LoadOknoNastrojki(0);
+    Form3->sListView2->setCurrentRow(0);
+    choose(1, 1, QStringLiteral("10"));
+    Form3->MenuItem8Click(Form3->MenuItem9);
+    QVERIFY(Form3->Rectangle9->font().bold());
+    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral("10"));
+    QCOMPARE(Form3->editedScheme(), QStringLiteral("Основное"));
+}
+
+void TestBellEditor::deleteFindsTheSchemeAgainAfterARefresh()
+{
+    Form1->LoadOknoNastrojki(0);
+    Form3->sListView2->setCurrentRow(0);
+    // While the question waits, the tray's "Звонки → Обновить" reads the list again.
+    QTimer::singleShot(
+        50, Form3, [] { Form1->PopupVCL->findChild<QAction *>(QStringLiteral("N6"))->trigger(); });
+    QTimer::singleShot(150, Form3, [] { Form3->ButtonSoob1->click(); });
+    Form3->E1Click();
+    QCOMPARE(Form3->sListView2->count(), 1);
+    QCOMPARE(Form3->sListView2->item(0)->text(), QStringLiteral("Второе"));
+    QVERIFY(!QFile::exists(m_data->path(QStringLiteral("local/Основное.ini"))));
+    QVERIFY(QFile::exists(m_data->path(QStringLiteral("local/Второе.ini"))));
+    QCOMPARE(m_data->readLines(QStringLiteral("local/spisok.ini")).mid(6),
+             QStringList { "Второе" });
+}
+
+void TestBellEditor::everyFailedSaveClickIsShown()
+{
+    static QStringList reported;
+    reported.clear();
+    setErrorReport([](const QString &message) { reported << message; });
+    Form1->LoadOknoNastrojki(0);
+    editMondayLesson();
+    Form6->Label1->clear();
+    {
+        const ReadOnlyFolder readOnly(m_data->path(QStringLiteral("local")));
+        QTest::mouseClick(Form3->Rectangle9, Qt::LeftButton);
+        QTest::keyClick(Form3->Rectangle9, Qt::Key_Space);
+    }
+    setErrorReport(nullptr);
+    QCOMPARE(reported.size(), 2); // the same failure, once for each press
+    QCOMPARE(reported[0], reported[1]);
+    QVERIFY(Form6->Label1->text().isEmpty());
+    QVERIFY(Form3->Rectangle9->font().bold());
+}
+
+void TestBellEditor::unreadableSchemeLeavesTheGridWorking()
+{
+    static QStringList reported;
+    reported.clear();
+    setErrorReport([](const QString &message) { reported << message; });
+    QVERIFY(QFile::remove(m_data->path(QStringLiteral("local/Второе.ini"))));
+    QVERIFY(QDir(m_data->path(QStringLiteral("local"))).mkdir(QStringLiteral("Второе.ini")));
+    Form3->sListView2->setCurrentRow(1);
+    setErrorReport(nullptr);
+    QCOMPARE(reported.size(), 1);
+    QCOMPARE(combo_vibor, 1);
+    editMondayLesson();
+    QCOMPARE(Form3->grid.comb[1][3]->currentText(), QStringLiteral("9")); // recalculated
+    QVERIFY(Form3->Rectangle9->font().bold());
+}
+
+int main(int argc, char **argv)
+{
+    BellsApplication app(argc, argv); // its error report, as in the program
+    TestBellEditor test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_bell_editor.moc"

@@ -245,6 +245,9 @@ void TestSchemeFiles::schemeNames_data()
         { "con", false },     { "Nul", false },       { "COM1", false },
         { "lpt9", false },    { "PRN", false },       { "AUX", false },
         { "spisok", false },  { "SPISOK", false },
+        // The list file is Windows-1251: a letter it cannot hold would come back as "?".
+        { "Ёлка №1 «А»", true }, { "Төп", false },  { "Ελλάδα", false },
+        { "school 🔔", false },
     };
     for (const auto &[name, usable] : cases)
         QTest::addRow("%s", name) << QString::fromUtf8(name) << usable;
