@@ -5,10 +5,12 @@
 #include "common/error_report.h"
 #include "common/globals.h"
 #include "schedule/scheme_file.h"
+#include "settings/settings_layout.h"
 #include "shell/arrow_image.h"
 #include "shell/settings_window.h"
 #include "shell/time_widget.h"
 #include "support/data_dir.h"
+#include "support/read_only_folder.h"
 #include "support/windows_fixture.h"
 #include "timetable/timetable_window.h"
 
@@ -21,6 +23,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -115,6 +119,9 @@ private Q_SLOTS:
     void unreadableFilesAreReportedAndTheListComesUp_data();
     void unreadableFilesAreReportedAndTheListComesUp();
     void modeThatCannotBeStoredIsStillApplied();
+    void unwritableSettingsFileStillRunsTheDay();
+    void closingTheSettingsKeepsTheSchemeInForce();
+    void schemeWithoutAFileNeverShowsAnotherOnesTimes();
     void bellGridFollowsModeListAndZeroLesson();
 
 private:
@@ -510,6 +517,94 @@ void TestScheduleWindows::modeThatCannotBeStoredIsStillApplied()
     at("09:25:00");
     Form1->Soob();
     QCOMPARE(rung(), QStringList({ "begin.mp3" }));
+}
+
+// Started on a data.bcs that reads but cannot be written (a shared read-only folder, a full
+// disk): the stored values reach the controls, the mode is applied and the bells ring.
+void TestScheduleWindows::unwritableSettingsFileStillRunsTheDay()
+{
+    m_data->writeLines(QStringLiteral("local/A.ini"), mondayScheme({ { "8:30", "9:15", "" } }));
+    m_data->writeLines(QStringLiteral("local/spisok.ini"), kHeader + QStringList { "A" });
+    writeSetting(Cell::BellVolume, QStringLiteral("73"));
+    writeFlag(Cell::BellsOn, true);
+    writeFlag(Cell::BellKindVoice, false);
+    writeFlag(Cell::LocalMode, true);
+    writeFlag(Cell::BreakMusic, true);
+    destroyWindows();
+    QTemporaryDir runtime; // the program's own single-instance lock, for any user
+    QFile::setPermissions(runtime.path(), QFileDevice::Permissions(0x7777));
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const ReadOnlyFolder readOnly(m_data->path(QString())); // data.bcs reads, nothing writes
+    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
+    QCOMPARE(Form3->TrackBar1->value(), 73);
+    QVERIFY(Form3->CheckBox3->isChecked());
+    QCOMPARE(Form3->sListView2->count(), 1);
+    QVERIFY(Form1->Timer2->isActive());
+    Form3->CheckBox3->setChecked(false); // the user's changes fail too...
+    Form3->CheckBox3->setChecked(true);
+    QCOMPARE(reported.size(), 1); // ...and are reported once
+    QVERIFY(reported.first().contains(QStringLiteral("data.bcs")));
+    QVERIFY(Form3->CheckBox3->isChecked()); // the control keeps the user's value
+    at("08:29:59");
+    Form1->Soob();
+    at("08:30:00");
+    Form1->Soob();
+    QCOMPARE(rung(), QStringList({ "begin.mp3" }));
+}
+
+// The scheme chosen with the strip's arrows or in the list stays in force when the full
+// settings window closes; it used to be the list's first one.
+void TestScheduleWindows::closingTheSettingsKeepsTheSchemeInForce()
+{
+    m_data->writeLines(QStringLiteral("local/A.ini"), mondayScheme({ { "8:30", "9:15", "" } }));
+    m_data->writeLines(QStringLiteral("local/B.ini"), mondayScheme({ { "10:00", "10:45", "" } }));
+    loadList({ "A", "B" });
+    Switch = 1;
+    Form1->Image2Click(); // B by the strip's arrow
+    Form1->LoadOknoNastrojki(0);
+    QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("B"));
+    Form3->close();
+    QCOMPARE(shem_num, 2);
+    QCOMPARE(zvon[1][1], QStringLiteral("10:00"));
+    Form1->Soob();
+    QCOMPARE(firstLine(), QStringLiteral("B"));
+
+    Form1->LoadOknoNastrojki(0);
+    Form3->sListView2->setCurrentRow(0); // A chosen in the list
+    Form3->close();
+    QCOMPARE(shem_num, 1);
+    QCOMPARE(zvon[1][1], QStringLiteral("8:30"));
+}
+
+// A listed scheme whose file never arrived: the arrows pass over it; brought into force by the
+// list it is named over "Нет файла расписания", with no times and no bell.
+void TestScheduleWindows::schemeWithoutAFileNeverShowsAnotherOnesTimes()
+{
+    m_data->writeLines(QStringLiteral("local/A.ini"), mondayScheme({ { "8:30", "9:15", "" } }));
+    m_data->writeLines(QStringLiteral("local/C.ini"), mondayScheme({ { "10:00", "10:45", "" } }));
+    loadList({ "A", "B", "C" });
+    at("08:40:00");
+    Form1->Image2Click();
+    QCOMPARE(shem_num, 3);
+    Form1->Soob();
+    QCOMPARE(firstLine(), QStringLiteral("C"));
+    QCOMPARE(zvon[1][1], QStringLiteral("10:00"));
+    Form1->Image1Click();
+    QCOMPARE(shem_num, 1);
+
+    tek_spis = QStringLiteral("B");
+    Form3->LoadSpisok();
+    QCOMPARE(shem_num, 2);
+    Form1->Soob();
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("B\r\nНет файла расписания"));
+    QCOMPARE(Form2->Rectangle3->property("tag").toInt(), 0);
+    at("10:00:00");
+    Form1->Soob();
+    QVERIFY(rung().isEmpty());
+    Form1->Image2Click(); // on to C, which runs at once
+    Form1->Soob();
+    QCOMPARE(firstLine(), QStringLiteral("C"));
+    QCOMPARE(secondLine().left(13), QStringLiteral("Идет 1 урок д"));
 }
 
 void TestScheduleWindows::bellGridFollowsModeListAndZeroLesson()

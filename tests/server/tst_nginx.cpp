@@ -26,8 +26,9 @@ namespace {
 
 const QString kUser = QStringLiteral("zvonok");
 const QString kPassword = QStringLiteral("s3cret");
-const QString kTimetable = QStringLiteral("rasp||Гимназия||1||2||5А$5Б$||Математика$12$Иванова А.А.$"
-                                          "Русский язык$14$Петров П.П.$|");
+const QString kTimetable
+    = QStringLiteral("rasp||Гимназия||1||2||5А$5Б$||Математика$12$Иванова А.А.$"
+                     "Русский язык$14$Петров П.П.$|");
 const QString kMenu = QStringLiteral("<html><body><h1>Меню на 7 декабря</h1></body></html>\n");
 
 quint16 freePort()
@@ -91,7 +92,8 @@ void TestNginx::initTestCase()
     publish("raspisanie/kab.ini", "12/14/21/Спортзал/");
     publish("menu/07.12.2026.ini", kMenu.toUtf8());
     publish("secret.txt", "not for the program");
-    QVERIFY(writeBytes(prefix.filePath("bells.htpasswd"), (kUser + ":{PLAIN}" + kPassword).toUtf8()));
+    QVERIFY(
+        writeBytes(prefix.filePath("bells.htpasswd"), (kUser + ":{PLAIN}" + kPassword).toUtf8()));
 
     // The shipped site, with this test's port, folder and password file.
     QFile shipped(QStringLiteral(BELLS_NGINX_SITE));
@@ -189,18 +191,19 @@ void TestNginx::nginxAsksForThePasswordAndServesOnlyTheThreeFolders_data()
     QTest::addColumn<QByteArray>("credentials");
     QTest::addColumn<QByteArray>("status");
     const QByteArray good = (kUser + ":" + kPassword).toUtf8();
-    QTest::newRow("a scheme") << QByteArray("/zvonok/%D0%9E%D1%81%D0%BD%D0%BE%D0%B2%D0%BD%D0%BE%D0%B5.ini")
+    QTest::newRow("a scheme") << QByteArray(
+        "/zvonok/%D0%9E%D1%81%D0%BD%D0%BE%D0%B2%D0%BD%D0%BE%D0%B5.ini")
                               << good << QByteArray("200");
     QTest::newRow("no password") << QByteArray("/zvonok/spisok.ini") << QByteArray()
                                  << QByteArray("401");
-    QTest::newRow("wrong password") << QByteArray("/menu/07.12.2026.ini")
-                                    << QByteArray("zvonok:guess") << QByteArray("401");
+    QTest::newRow("wrong password")
+        << QByteArray("/menu/07.12.2026.ini") << QByteArray("zvonok:guess") << QByteArray("401");
     QTest::newRow("outside the folders") << QByteArray("/secret.txt") << good << QByteArray("404");
-    QTest::newRow("up out of a folder") << QByteArray("/zvonok/../secret.txt") << good
-                                        << QByteArray("404");
+    QTest::newRow("up out of a folder")
+        << QByteArray("/zvonok/../secret.txt") << good << QByteArray("404");
     QTest::newRow("a folder's listing") << QByteArray("/zvonok/") << good << QByteArray("404");
-    QTest::newRow("the password file") << QByteArray("/bells.htpasswd") << good
-                                       << QByteArray("404");
+    QTest::newRow("the password file")
+        << QByteArray("/bells.htpasswd") << good << QByteArray("404");
 }
 
 void TestNginx::nginxAsksForThePasswordAndServesOnlyTheThreeFolders()

@@ -3,6 +3,7 @@
 #include "server/handshake_reply.h"
 #include "server/http_fetch.h"
 #include "server/ip_address.h"
+#include "server/link_status.h"
 
 #include <QTest>
 
@@ -20,7 +21,45 @@ private Q_SLOTS:
     void plainAddresses();
     void bodyDecoding_data();
     void bodyDecoding();
+    void linkStatusLine_data();
+    void linkStatusLine();
 };
+
+void TestServerLogic::linkStatusLine_data()
+{
+    QTest::addColumn<LinkState>("state");
+    QTest::addColumn<bool>("cached");
+    QTest::addColumn<bool>("timeKnown");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("local mode") << LinkState::Local << true << true << "";
+    QTest::newRow("server down, cache")
+        << LinkState::NoConnection << true << true
+        << "Нет связи с сервером. Работает расписание от 14.12.2026 08:12";
+    QTest::newRow("server down, cache of unknown age")
+        << LinkState::NoConnection << true << false
+        << "Нет связи с сервером. Работает сохраненное расписание";
+    QTest::newRow("server down, nothing cached") << LinkState::NoConnection << false << false
+                                                 << "Нет связи с сервером. Расписания звонков нет";
+    QTest::newRow("refreshed") << LinkState::Up << true << true
+                               << "Связь с сервером есть. Расписание обновлено 14.12.2026 08:12";
+    QTest::newRow("no list from the server")
+        << LinkState::NoList << true << true
+        << "Сервер не отдал список звонков. Работает расписание от 14.12.2026 08:12";
+    QTest::newRow("no address") << LinkState::NoServerData << false << false
+                                << "Не указаны данные сервера. Расписания звонков нет";
+    QTest::newRow("waiting for the reply")
+        << LinkState::Connecting << true << true
+        << "Подключение к серверу ... Работает расписание от 14.12.2026 08:12";
+}
+
+void TestServerLogic::linkStatusLine()
+{
+    QFETCH(LinkState, state);
+    QFETCH(bool, cached);
+    QFETCH(bool, timeKnown);
+    const QDateTime from = timeKnown ? QDateTime(QDate(2026, 12, 14), QTime(8, 12)) : QDateTime();
+    QTEST(linkStatusText(state, from, cached), "line");
+}
 
 void TestServerLogic::handshakeReply_data()
 {

@@ -103,6 +103,8 @@ private Q_SLOTS:
     void bellDueDuringARefreshStillRings();
     void switchingToLocalWhileAReplyIsPendingLeavesLocalAlone();
     void addressWithLeadingZerosReachesThePlainHost();
+    void serverDownRunsTheCachedSchemes();
+    void emptyRepliesKeepTheCache();
 
 private:
     void useServer();
@@ -173,6 +175,8 @@ void TestServerMode::handshakeCachesListAndSchemes()
     QCOMPARE(zvon[1][1], QStringLiteral("8:30"));
     QVERIFY(Form1->Timer2->isActive());
     QVERIFY(QDir(m_data->path("local")).isEmpty());
+    QCOMPARE(Form3->LabelLink->text(),
+             QStringLiteral("Связь с сервером есть. Расписание обновлено 07.12.2026 08:10"));
 }
 
 void TestServerMode::refreshKeepsTheSchemeInForce()
@@ -637,6 +641,70 @@ void TestServerMode::addressWithLeadingZerosReachesThePlainHost()
     Form3->ServLockal();
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     QCOMPARE(ip_serv, QStringLiteral("127.000.000.001")); // the stored text stays as typed
+}
+
+// Yesterday's schemes in server/ ring while the server is down, at start and after the full
+// settings window closes; the server box says which schedule runs.
+void TestServerMode::serverDownRunsTheCachedSchemes()
+{
+    m_data->writeLines(QStringLiteral("server/spisok.ini"),
+                       { "Конец", "", "---", "Начало", "", "---", "Сервер А", "Сервер Б" });
+    m_data->writeLines(QStringLiteral("server/Сервер А.ini"),
+                       mondayLesson("8:30", "9:15").split(QLatin1Char('\n')));
+    const QDateTime refreshed(QDate(2026, 12, 6), QTime(15, 40));
+    QFile list(m_data->path(QStringLiteral("server/spisok.ini")));
+    QVERIFY(list.open(QIODevice::ReadWrite));
+    QVERIFY(list.setFileTime(refreshed, QFileDevice::FileModificationTime));
+    list.close();
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost));
+    const QString deadPort = QString::number(probe.serverPort());
+    probe.close();
+    writeSetting(Cell::ServerAddress, QStringLiteral("127.0.0.1"));
+    writeSetting(Cell::ServerPort, deadPort);
+    writeFlag(Cell::LocalMode, false);
+    writeFlag(Cell::BellsOn, true);
+    writeFlag(Cell::BellKindVoice, false);
+
+    const auto ringsAtHalfPastEight = [] {
+        QVERIFY(Form1->Timer2->isActive());
+        QCOMPARE(Form3->sListView2->count(), 2);
+        Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 29, 59)));
+        Form1->Soob();
+        QCOMPARE(Form1->Label1->text().section(QStringLiteral("\r\n"), 0, 0),
+                 QStringLiteral("Сервер А"));
+        Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 30)));
+        const qsizetype before = bellPlayer()->played().size();
+        Form1->Soob();
+        QCOMPARE(bellPlayer()->played().size(), before + 1);
+        QCOMPARE(Form3->LabelLink->text(),
+                 QStringLiteral("Нет связи с сервером. Работает расписание от 06.12.2026 15:40"));
+        QVERIFY(Form3->link->Timer2->isActive()); // and tries again in 10 s
+    };
+    Form3->LoadSetting();
+    ringsAtHalfPastEight();
+    Form1->LoadOknoNastrojki(0);
+    Form3->close();
+    ringsAtHalfPastEight();
+}
+
+// A server that answers the list or a scheme with nothing (a 404, an error page of no text)
+// leaves the cached copies in force.
+void TestServerMode::emptyRepliesKeepTheCache()
+{
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    QVERIFY(QFile::remove(m_serverRoot.filePath("zvonok/Сервер А.ini")));
+    Form3->link->Timer2Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    QVERIFY(bytesOf(m_data->path("server/Сервер А.ini")).startsWith("8:30:9:15:"));
+    QVERIFY(QFile::remove(m_serverRoot.filePath("zvonok/spisok.ini")));
+    Form3->link->Timer2Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    QCOMPARE(Form3->sListView2->count(), 2);
+    QVERIFY(Form1->Timer2->isActive());
+    QVERIFY(Form3->LabelLink->text().startsWith(
+        QStringLiteral("Сервер не отдал список звонков. Работает расписание от 07.12.2026 08:10")));
 }
 
 QTEST_MAIN(TestServerMode)
