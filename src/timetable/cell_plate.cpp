@@ -3,17 +3,28 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 
 CellPlate::CellPlate(bool dataCell, QWidget *parent)
     : QFrame(parent), ur(new QLabel(this)), m_dataCell(dataCell)
 {
+    // The texts come from the school server: shown as they are, never as markup.
     ur->setAlignment(Qt::AlignCenter);
+    ur->setTextFormat(Qt::PlainText);
     if (dataCell) {
         kab = new QLabel(this);
         kab->setAlignment(Qt::AlignCenter);
+        kab->setTextFormat(Qt::PlainText);
     } else {
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
+
+void CellPlate::setPlainToolTip(const QString &text)
+{
+    // A tooltip that looks like markup is drawn as markup: escaped, it shows as typed.
+    setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal)
+                                         : text);
 }
 
 void CellPlate::setColours(const QColor &fill, const QColor &stroke)

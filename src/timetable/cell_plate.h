@@ -16,6 +16,8 @@ public:
 
     void setColours(const QColor &fill, const QColor &stroke);
     QColor fill() const { return m_fill; }
+    // A tooltip shown as the text it is, even when it looks like markup.
+    void setPlainToolTip(const QString &text);
 
     QLabel *ur; // the subject, class name or lesson number
     QLabel *kab = nullptr; // the room, in data cells only

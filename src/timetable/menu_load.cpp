@@ -13,16 +13,10 @@
 #include <QLayout>
 #include <QTimer>
 
-namespace {
-
-// The page's base: a name reserved never to resolve.
-const QUrl kMenuBase(QStringLiteral("http://menu.invalid/"));
-
-} // namespace
-
 void TForm2::LoadMenu()
 {
     setWindowTitle(QStringLiteral("Меню ") + organizac);
+    m_loadedDate = DateEdit1->text();
     const QString body = ZaprosHTTP(
         serverFileUrl(QStringLiteral("menu"), DateEdit1->text() + QStringLiteral(".ini")));
     if (body == kDownloadError) {
@@ -34,9 +28,15 @@ void TForm2::LoadMenu()
         showEmptyState(Rct_menu);
         ComboBox1->setFocus();
     } else {
+        if (!TextInWeb(body)) {
+            hide();
+            Form6->Soob(QStringLiteral("Меню не может быть показано: не найден модуль "
+                                       "просмотра веб-страниц"),
+                        0);
+            return;
+        }
         Rct_menu->show();
         Rct_osh->hide();
-        TextInWeb(body);
         resize(480, 700);
         centreOnScreen(this);
     }
@@ -44,13 +44,20 @@ void TForm2::LoadMenu()
     raise();
 }
 
-void TForm2::TextInWeb(const QString &text)
+bool TForm2::TextInWeb(const QString &text)
 {
     if (!m_menuView) {
-        m_menuView.reset(createMenuView(Rct_menu));
+        m_menuView.reset(m_makeMenuView(Rct_menu));
         if (m_menuView)
             Rct_menu->layout()->addWidget(m_menuView->widget());
     }
     if (m_menuView)
-        m_menuView->setPage(text, kMenuBase);
+        m_menuView->setPage(text);
+    return m_menuView != nullptr;
+}
+
+void TForm2::setMenuViewFactory(MenuView *(*make)(QWidget *parent))
+{
+    m_menuView.reset();
+    m_makeMenuView = make;
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <QUrl>
 
 class QWidget;
 
@@ -13,9 +12,9 @@ class MenuView
 public:
     virtual ~MenuView() = default;
     virtual QWidget *widget() = 0;
-    // The page's HTML source with a base address for its relative links. The page reaches no
-    // address but data: ones.
-    virtual void setPage(const QString &html, const QUrl &base) = 0;
+    // The page's HTML source, of any size the download allows. It reaches no address but
+    // data: ones; its relative links lead nowhere.
+    virtual void setPage(const QString &html) = 0;
 };
 
 // The web view in `parent`, loading the library on first use; nullptr when it cannot be loaded.

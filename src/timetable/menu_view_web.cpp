@@ -1,12 +1,18 @@
 // The library with the web engine: a QWebEngineView whose page may load nothing but its own
 // HTML and data: addresses, so a menu page cannot make a school computer reach the internet.
+// The page is served from the program's own address scheme: setHtml takes no page over 2 MB,
+// and a menu with a scanned picture in a data: address is often larger.
 #include "timetable/menu_view.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 
 // Qt's own, exported by QtGui and declared in its private headers.
@@ -15,16 +21,56 @@ Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
 
 namespace {
 
+const QByteArray kScheme = QByteArrayLiteral("bells-menu");
+
 class OnlyDataUrls : public QWebEngineUrlRequestInterceptor
 {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
     void interceptRequest(QWebEngineUrlRequestInfo &info) override
     {
-        if (info.requestUrl().scheme() != QLatin1String("data"))
+        const QString scheme = info.requestUrl().scheme();
+        if (scheme != QLatin1String("data") && scheme != QLatin1String(kScheme))
             info.block(true);
     }
 };
+
+// Serves the page on show at its one address; any other address of the scheme (a relative
+// link of the page) is not found.
+class PageServer : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+    void setPage(const QUrl &url, const QByteArray &html)
+    {
+        m_url = url;
+        m_html = html;
+    }
+    void requestStarted(QWebEngineUrlRequestJob *job) override
+    {
+        if (job->requestUrl() != m_url) {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto *body = new QBuffer(job);
+        body->setData(m_html);
+        job->reply(QByteArrayLiteral("text/html;charset=utf-8"), body);
+    }
+
+private:
+    QUrl m_url;
+    QByteArray m_html;
+};
+
+// The scheme must be known to the engine before it starts, which is no earlier than here.
+void registerScheme()
+{
+    if (QWebEngineUrlScheme::schemeByName(kScheme).name() == kScheme)
+        return;
+    QWebEngineUrlScheme scheme(kScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    QWebEngineUrlScheme::registerScheme(scheme);
+}
 
 class WebMenuView : public MenuView
 {
@@ -33,19 +79,31 @@ public:
         : m_view(new QWebEngineView(parent)), m_profile(new QWebEngineProfile(parent))
     {
         m_profile->setUrlRequestInterceptor(new OnlyDataUrls(m_profile));
+        m_profile->installUrlSchemeHandler(kScheme, m_server);
         m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         m_view->setPage(new QWebEnginePage(m_profile, m_view));
         m_view->setObjectName(QStringLiteral("WebBrowser1"));
+        // A screen reader names the view by the page's title.
+        QObject::connect(m_view, &QWebEngineView::titleChanged, m_view,
+                         [view = m_view](const QString &title) { view->setAccessibleName(title); });
     }
     QWidget *widget() override { return m_view; }
-    void setPage(const QString &html, const QUrl &base) override { m_view->setHtml(html, base); }
+    void setPage(const QString &html) override
+    {
+        // A new address for every page, so nothing of the previous one is shown from a cache.
+        const QUrl url(QStringLiteral("%1:menu/%2").arg(QLatin1String(kScheme)).arg(++m_pages));
+        m_server->setPage(url, html.toUtf8());
+        m_view->load(url);
+    }
 
 private:
     // The view first: the parent deletes its children in the order they were made, and the
     // page in the view must go before the profile it uses.
     QWebEngineView *m_view;
     QWebEngineProfile *m_profile; // off the record: nothing of a page is kept on disk
+    PageServer *m_server = new PageServer(m_profile);
+    int m_pages = 0;
 };
 
 } // namespace
@@ -59,5 +117,6 @@ extern "C" Q_DECL_EXPORT MenuView *bellsCreateMenuView(QWidget *parent)
         context->create();
         qt_gl_set_global_share_context(context);
     }
+    registerScheme();
     return new WebMenuView(parent);
 }

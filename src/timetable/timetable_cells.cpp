@@ -108,9 +108,21 @@ void TForm2::ShirColon()
             const int x = i == 0 ? rasp.rct[0][j - 1]->x() + rasp.rct[0][j - 1]->width() - 1
                                  : rasp.rct[0][j]->x();
             cell->setGeometry(x, cell->y(), w, cell->height());
-            growToHold(cellArea(), cell);
         }
     }
+    fitCellArea();
+}
+
+void TForm2::fitCellArea()
+{
+    if (rasp.rct.isEmpty())
+        return;
+    // The cells on show, not every cell ever made: a smaller school than the remembered grid
+    // gets no scroll bars into blank space.
+    const int rows = qBound(0, kol_ur, static_cast<int>(rasp.rct.size()) - 1);
+    const int columns = qBound(0, kol_klas, static_cast<int>(rasp.rct[0].size()) - 1);
+    const QRect grid = rasp.rct[0][0]->geometry().united(rasp.rct[rows][columns]->geometry());
+    cellArea()->resize(grid.right() + 1 + kMargin, grid.bottom() + 1 + kMargin);
 }
 
 void TForm2::SbrosVidelen()

@@ -70,7 +70,7 @@ void fillCells(const Timetable &t)
             const TimetableCell &cell = t.cells[i - 1][j - 1];
             rasp.ur[i][j]->setText(cell.subject);
             rasp.kab[i][j]->setText(cell.room);
-            rasp.rct[i][j]->setToolTip(cell.teachers);
+            rasp.rct[i][j]->setPlainToolTip(cell.teachers);
             rasp.uch[i][j] = cell.key;
         }
     }
@@ -81,6 +81,7 @@ void fillCells(const Timetable &t)
 void TForm2::LoadRasp()
 {
     const QString date = DateEdit1->text();
+    m_loadedDate = date;
     const QString body
         = ZaprosHTTP(serverFileUrl(QStringLiteral("raspisanie"), date + QStringLiteral(".ini2")),
                      FetchLimits { .maxBytes = kTimetableMaxBytes });

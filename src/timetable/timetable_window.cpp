@@ -50,7 +50,8 @@ QLabel *caption(const QString &text, QWidget *parent)
 TForm2::TForm2(QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint
-                  | Qt::WindowMaximizeButtonHint)
+                  | Qt::WindowMaximizeButtonHint),
+      m_makeMenuView(createMenuView)
 {
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Расписание Меню Звонки"));
@@ -64,22 +65,26 @@ TForm2::TForm2(QWidget *parent)
     Rct_top->setObjectName(QStringLiteral("Rct_top"));
     Rct_top->setFixedHeight(33);
     Rct_prosl_1 = panel("Rct_prosl_1", Rct_top, 0, 10, false);
-    Rct_dat = panel("Rct_dat", Rct_top, 10, 137);
-    caption(QStringLiteral("дата"), Rct_dat);
-    DateEdit1 = new QDateEdit(QDate::currentDate(), Rct_dat);
+    DateEdit1 = new QDateEdit(QDate::currentDate());
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setAccessibleName(QStringLiteral("Дата"));
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
-    DateEdit1->setGeometry(45, 5, 81, 22);
-    QFont small = DateEdit1->font();
-    small.setPixelSize(11); // the whole date fits beside the picker's button
-    DateEdit1->setFont(small);
+    // Typed dates count once Enter or the focus leaves; a step by keys or wheel at once.
+    DateEdit1->setKeyboardTracking(false);
+    // The whole date, in the font of the desktop, beside the picker's button: the panels to its
+    // right move along by what the date needs beyond the design's 81 pixels.
+    m_dateExtra = qMax(0, DateEdit1->sizeHint().width() - 81);
+    Rct_dat = panel("Rct_dat", Rct_top, 10, 137 + m_dateExtra);
+    caption(QStringLiteral("дата"), Rct_dat);
+    DateEdit1->setParent(Rct_dat);
+    DateEdit1->setGeometry(45, 5, 81 + m_dateExtra, 22);
     DateEdit1->calendarWidget()->installEventFilter(this);
-    Rct_prosl_2 = panel("Rct_prosl_2", Rct_top, 147, 10, false);
+    connect(DateEdit1, &QDateEdit::dateChanged, this, &TForm2::dateCommitted);
+    Rct_prosl_2 = panel("Rct_prosl_2", Rct_top, 147 + m_dateExtra, 10, false);
     Rct_uch = new QWidget(Rct_top);
     Rct_uch->setObjectName(QStringLiteral("Rct_uch"));
-    Rct_uch->setGeometry(157, 0, 700, 33);
+    Rct_uch->setGeometry(157 + m_dateExtra, 0, 700, 33);
     Rectangle1 = panel("Rectangle1", Rct_uch, 0, 232);
     caption(QStringLiteral("учитель"), Rectangle1);
     ComboBox1 = new QComboBox(Rectangle1);
@@ -196,6 +201,22 @@ void TForm2::DateEdit1ClosePicker()
 {
     if (dat_vibor != 1 || DateEdit1->text() == vibr_dat)
         return;
+    loadShownDate();
+}
+
+void TForm2::dateCommitted()
+{
+    // Browsing the picker's days is no choice yet: its closing loads the day chosen.
+    if (dat_vibor != 1 || !isVisible() || DateEdit1->calendarWidget()->isVisible())
+        return;
+    vibr_dat = DateEdit1->text();
+    loadShownDate();
+}
+
+void TForm2::loadShownDate()
+{
+    if (DateEdit1->text() == m_loadedDate)
+        return; // the picker closed on the day a step of the date already loaded
     if (Form7->isVisible())
         Form7->close();
     // After a menu load the caption begins with "Меню", so at most one of the two runs.
@@ -209,7 +230,7 @@ void TForm2::KoordPlashek()
 {
     Rct_prosl_1->move(0, 0);
     Rct_dat->move(10, 0);
-    Rct_prosl_2->move(147, 0);
+    Rct_prosl_2->move(147 + m_dateExtra, 0);
     Rectangle1->move(0, 0);
     Rectangle3->move(232, 0);
     Rct_prosl_4->move(512, 0);

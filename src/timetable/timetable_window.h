@@ -56,12 +56,14 @@ public:
     void Image9Click(); // the timetable to the clipboard (table_copy.cpp)
     // The canteen menu (menu_load.cpp).
     void LoadMenu();
-    void TextInWeb(const QString &text);
+    bool TextInWeb(const QString &text); // false when there is no web view to show it in
     bool hasMenuView() const { return m_menuView != nullptr; }
+    void setMenuViewFactory(MenuView *(*make)(QWidget *parent)); // tests
 
     void Timer1Timer();
     void DateEdit1OpenPicker();
     void DateEdit1ClosePicker();
+    void dateCommitted(); // a date typed, stepped or scrolled to
     void KoordPlashek();
     void showEmptyState(QWidget *areaInUse);
 
@@ -72,7 +74,12 @@ protected:
 private:
     QWidget *cellArea() const;
     QStringList teacherItems() const;
+    void loadShownDate(); // the timetable or the menu of the date on show
+    void fitCellArea(); // the scroll area's content just holds the grid on show
     std::unique_ptr<MenuView> m_menuView; // made the first time a menu is shown
+    MenuView *(*m_makeMenuView)(QWidget *parent); // createMenuView; tests put another in
+    QString m_loadedDate; // the date text of the timetable or menu last loaded
+    int m_dateExtra = 0; // what the date field needs beyond its design width
 };
 
 extern TForm2 *Form2;

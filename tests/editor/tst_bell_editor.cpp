@@ -412,7 +412,8 @@ void TestBellEditor::saveWritesTheSchemeTheGridHolds()
         const QRect item = Form3->sListView2->visualItemRect(Form3->sListView2->item(1));
         QWidget *viewport = Form3->sListView2->viewport();
         QTest::mouseClick(viewport, Qt::RightButton, {}, item.center());
-        QContextMenuEvent menu(QContextMenuEvent::Mouse, item.center());
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, item.center(),
+                               viewport->mapToGlobal(item.center()));
         QApplication::sendEvent(viewport, &menu);
         QTRY_VERIFY(Form3->PopupMenu3->isVisible());
         Form3->PopupMenu3->close();

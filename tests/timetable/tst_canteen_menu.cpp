@@ -9,6 +9,7 @@
 #include "support/file_bytes.h"
 #include "support/scripted_server.h"
 #include "support/windows_fixture.h"
+#include "timetable/menu_view.h"
 #include "timetable/timetable_window.h"
 
 #include <QDateEdit>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void noMenuShowsTheEmptyStateWithoutTheEngine();
     void serverGoneKeepsTheCaption();
     void pageFillsA480By700WindowAndReachesNoServer();
+    void pageOfSeveralMegabytesIsShown();
+    void noWebViewIsSaidSo();
 
 private:
     void publish(const QByteArray &page);
@@ -126,6 +129,36 @@ void TestCanteenMenu::pageFillsA480By700WindowAndReachesNoServer()
     QVERIFY(webEngineLoaded());
     QTest::qWait(3000); // the page loads and tries what it names
     QCOMPARE(elsewhere.connections(), 0);
+}
+
+// A scanned menu as a data: picture makes a page of megabytes; the web view's own setHtml shows
+// nothing above 2 MB. The page's title names the view for a screen reader once it has loaded.
+void TestCanteenMenu::pageOfSeveralMegabytesIsShown()
+{
+    const QByteArray picture = QByteArray(3 << 20, 'A');
+    publish("<html><head><title>Меню на 7 декабря</title></head><body><h1>Меню</h1>"
+            "<img src=\"data:image/png;base64,"
+            + picture + "\"></body></html>");
+    Form2->LoadMenu();
+    QVERIFY(Form2->Rct_menu->isVisible());
+    QWidget *view = Form2->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Меню на 7 декабря"), 20000);
+
+    publish("<html><head><title>Второе меню</title></head><body>Суп</body></html>");
+    Form2->LoadMenu(); // the next page replaces it
+    QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Второе меню"), 20000);
+}
+
+void TestCanteenMenu::noWebViewIsSaidSo()
+{
+    publish("<html><body>Суп</body></html>");
+    Form2->setMenuViewFactory([](QWidget *) -> MenuView * { return nullptr; });
+    Form2->show();
+    Form2->LoadMenu();
+    QVERIFY(!Form2->isVisible());
+    QCOMPARE(Form6->Label1->text(),
+             QStringLiteral("Меню не может быть показано: не найден модуль просмотра веб-страниц"));
 }
 
 int main(int argc, char **argv)

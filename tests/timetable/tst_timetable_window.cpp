@@ -15,19 +15,24 @@
 #include "timetable/timetable_grid.h"
 #include "timetable/timetable_window.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QDateEdit>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QTimer>
+#include <QWheelEvent>
 #include <memory>
 
 namespace {
@@ -76,9 +81,14 @@ private Q_SLOTS:
     void anotherDateLoadsThatDate();
     void statusPlateOnlyForTodayWithABellStatus();
     void copyIconPutsTheTimetableOnTheClipboard();
+    void committedDateChangeLoadsThatDay_data();
+    void committedDateChangeLoadsThatDay();
+    void scrollAreaFitsTheLoadedGrid();
+    void serverTextShowsAsPlainText();
+    void dateFieldShowsItsWholeDate();
 
 private:
-    void publish(const QString &text);
+    void publish(const QString &text, const QString &date = QStringLiteral("07.12.2026"));
     std::unique_ptr<TempDataFolder> m_data;
     QTemporaryDir m_root;
     QTemporaryDir m_runtime;
@@ -113,11 +123,11 @@ void TestTimetableWindow::cleanup()
     Clock::useSystem();
 }
 
-void TestTimetableWindow::publish(const QString &text)
+void TestTimetableWindow::publish(const QString &text, const QString &date)
 {
     QDir(m_root.path()).mkpath(QStringLiteral("raspisanie"));
     QVERIFY(
-        writeBytes(m_root.filePath(QStringLiteral("raspisanie/07.12.2026.ini2")), text.toUtf8()));
+        writeBytes(m_root.filePath(QStringLiteral("raspisanie/%1.ini2").arg(date)), text.toUtf8()));
 }
 
 void TestTimetableWindow::cellGeometry()
@@ -338,6 +348,95 @@ void TestTimetableWindow::copyIconPutsTheTimetableOnTheClipboard()
     QVERIFY(html.contains(QStringLiteral("<tr><td><b>№</b><br></td><td><b>5А</b><br></td>")));
     QVERIFY(html.contains(QStringLiteral("<td>Физика<br>21</td>")));
     QCOMPARE(html.count(QStringLiteral("<td>")), 3 * 3);
+}
+
+void TestTimetableWindow::committedDateChangeLoadsThatDay_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("arrow key") << "key";
+    QTest::newRow("mouse wheel") << "wheel";
+    QTest::newRow("typed, then Enter") << "typed";
+}
+
+void TestTimetableWindow::committedDateChangeLoadsThatDay()
+{
+    QFETCH(QString, how);
+    publish(example());
+    publish(sized(3, 4), QStringLiteral("08.12.2026"));
+    Form2->LoadRasp();
+    QCOMPARE(kol_klas, 2);
+    Form2->DateEdit1->setFocus();
+    Form2->DateEdit1->setCurrentSection(QDateTimeEdit::DaySection);
+    if (how == QLatin1String("key")) {
+        QTest::keyClick(Form2->DateEdit1, Qt::Key_Up);
+    } else if (how == QLatin1String("wheel")) {
+        const QPointF at = Form2->DateEdit1->rect().center();
+        QWheelEvent wheel(at, Form2->DateEdit1->mapToGlobal(at), QPoint(), QPoint(0, 120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(Form2->DateEdit1, &wheel);
+    } else {
+        Form2->DateEdit1->setSelectedSection(QDateTimeEdit::DaySection);
+        QTest::keyClicks(Form2->DateEdit1, QStringLiteral("08"));
+        QCOMPARE(kol_klas, 2); // nothing loads while the date is typed
+        QTest::keyClick(Form2->DateEdit1, Qt::Key_Return);
+    }
+    QCOMPARE(Form2->DateEdit1->text(), QStringLiteral("08.12.2026"));
+    QCOMPARE(kol_klas, 4);
+    QCOMPARE(rasp.ur[3][4]->text(), QStringLiteral("Урок"));
+    Form2->DateEdit1OpenPicker(); // the picker opened and closed on that day loads nothing more
+    Form2->DateEdit1ClosePicker();
+    QCOMPARE(kol_klas, 4);
+}
+
+void TestTimetableWindow::scrollAreaFitsTheLoadedGrid()
+{
+    publish(sized(7, 20));
+    Form2->LoadRasp();
+    QWidget *content = Form2->ScrollBox1->widget();
+    QVERIFY(content->width() > rasp.rct[0][20]->geometry().right());
+    publish(sized(2, 3));
+    Form2->LoadRasp();
+    QCOMPARE(content->width(), rasp.rct[0][3]->geometry().right() + 1 + 5);
+    QCOMPARE(content->height(), rasp.rct[2][0]->geometry().bottom() + 1 + 5);
+    QCOMPARE(Form2->ScrollBox1->horizontalScrollBar()->maximum(), 0);
+}
+
+// Whatever the server sends is shown as text: a tag neither formats nor loads anything.
+void TestTimetableWindow::serverTextShowsAsPlainText()
+{
+    const QString subject = QStringLiteral("Информатика <b>гр.1</b>");
+    const QString room = QStringLiteral("<img src=\"/etc/hostname\">");
+    const QString teacher = QStringLiteral("<i>Иванов И.И.</i>");
+    publish(
+        QStringLiteral("rasp||Школа||1||1||<u>5А</u>$||%1$%2$%3$|").arg(subject, room, teacher));
+    Form2->LoadRasp();
+    QCOMPARE(rasp.ur[1][1]->text(), subject);
+    QCOMPARE(rasp.ur[1][1]->textFormat(), Qt::PlainText);
+    QCOMPARE(rasp.kab[1][1]->textFormat(), Qt::PlainText);
+    QCOMPARE(rasp.ur[0][1]->textFormat(), Qt::PlainText);
+    QTextDocument tip;
+    tip.setHtml(rasp.rct[1][1]->toolTip());
+    QCOMPARE(tip.toPlainText().trimmed(), teacher);
+
+    QDir(m_root.path()).mkpath(QStringLiteral("raspisanie"));
+    QVERIFY(writeBytes(m_root.filePath(QStringLiteral("raspisanie/kab.ini")),
+                       QByteArray("<b>12<br>/14/")));
+    Form2->Image2Click();
+    QVERIFY2(Form7->StringGrid3->item(0, 1)->text().contains(QStringLiteral("<b>12<br>")),
+             qPrintable(Form7->StringGrid3->item(0, 1)->text()));
+}
+
+void TestTimetableWindow::dateFieldShowsItsWholeDate()
+{
+    QDateEdit *field = Form2->DateEdit1;
+    QCOMPARE(field->font(), QApplication::font(field)); // the desktop's own font
+    field->setDate(QDate(2026, 12, 28)); // among the widest dates
+    QVERIFY2(
+        field->width() >= field->sizeHint().width(),
+        qPrintable(QStringLiteral("%1 < %2").arg(field->width()).arg(field->sizeHint().width())));
+    QVERIFY(field->geometry().right() < Form2->Rct_dat->width());
+    QVERIFY(Form2->Rct_dat->geometry().right() < Form2->Rct_prosl_2->x() + 1);
+    QVERIFY(Form2->Rct_prosl_2->geometry().right() < Form2->Rct_uch->x());
 }
 
 QTEST_MAIN(TestTimetableWindow)
