@@ -45,8 +45,13 @@ void TForm3::wireBellEditor()
             connect(grid.comb[row][column], &QComboBox::currentIndexChanged, this,
                     &TForm3::sCombChange);
     }
+    // However a weekday button becomes checked (a click, the keys, a screen reader), the grid
+    // turns to that day; the program checking the day on show changes nothing.
     for (int day = 1; day <= kWeekdays; ++day)
-        connect(grid.denradbut[day], &QRadioButton::clicked, this, [this, day] { DenClick(day); });
+        connect(grid.denradbut[day], &QRadioButton::toggled, this, [this, day](bool on) {
+            if (on && day != editorWeekday())
+                DenClick(day);
+        });
     connect(Image8, &QToolButton::clicked, this, &TForm3::Image8Click);
     for (QAction *item : PopupMenu4->actions())
         connect(item, &QAction::triggered, this, [this, item] { MenuItem1Click(item); });

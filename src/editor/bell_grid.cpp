@@ -42,12 +42,17 @@ constexpr int kListHeight = 22;
 constexpr int kStripTop = 20; // below the box's title
 constexpr int kStripHeight = 40;
 
-QString columnDescription(int column)
+// What a screen reader says of a list: "1 урок, начало, часы" ... "10 урок, перемена".
+QString listName(int lesson, int column)
 {
-    static const char *const names[]
-        = { "",      "Начало, час.", "Начало, мин.", "Окончание, час.", "Окончание, мин.",
-            "Длит.", "Перемена" };
-    return QString::fromUtf8(names[column]);
+    static const char *const names[] = { "",
+                                         "начало, часы",
+                                         "начало, минуты",
+                                         "окончание, часы",
+                                         "окончание, минуты",
+                                         "длительность",
+                                         "перемена" };
+    return QStringLiteral("%1 урок, %2").arg(lesson).arg(QString::fromUtf8(names[column]));
 }
 
 // The headings over the grid: "Начало" and "Окончание" with "час." and "мин." under them,
@@ -84,8 +89,7 @@ BellGrid buildBellGrid(QWidget *parent)
         for (int column = 1; column <= kGridColumns; ++column) {
             auto *list = new QComboBox(parent);
             list->setObjectName(QStringLiteral("comb_%1_%2").arg(row).arg(column));
-            list->setAccessibleName(
-                QStringLiteral("%1, урок %2").arg(columnDescription(column)).arg(row));
+            list->setAccessibleName(listName(row, column));
             list->setFixedSize(kListWidth, kListHeight);
             list->addItem(QStringLiteral(" "));
             list->addItems(bellGridColumnItems(column));
@@ -155,6 +159,9 @@ void setBellGridEditable(const BellGrid &grid, bool serverMode, bool listEmpty)
 
 void numberBellGridRows(const BellGrid &grid, int nulUr)
 {
-    for (int row = 1; row <= kLessonRows; ++row)
+    for (int row = 1; row <= kLessonRows; ++row) {
         grid.labnom[row]->setText(QString::number(row - nulUr));
+        for (int column = 1; column <= kGridColumns; ++column)
+            grid.comb[row][column]->setAccessibleName(listName(row - nulUr, column));
+    }
 }

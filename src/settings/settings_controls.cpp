@@ -47,11 +47,22 @@ void storeValueOf(QSlider *slider, SettingCell cell, const std::function<void(in
     });
 }
 
-// A radio button stores its text when the user clicks it; the program's own selections do not.
-void storeOnClick(QRadioButton *button, SettingCell cell, const char *value,
-                  const std::function<void()> &effect = {})
+// Runs `action` whenever the radio button becomes the selected one, however that happens: a
+// click, a key, or a screen reader's toggle.
+void onSelected(QRadioButton *button, const std::function<void()> &action)
 {
-    QObject::connect(button, &QRadioButton::clicked, button, [cell, value, effect] {
+    QObject::connect(button, &QRadioButton::toggled, button, [action](bool on) {
+        if (on)
+            action();
+    });
+}
+
+// A radio button stores its value when it becomes the selected one; while the stored settings
+// are being loaded nothing is written back.
+void storeOnSelect(QRadioButton *button, SettingCell cell, const char *value,
+                   const std::function<void()> &effect = {})
+{
+    onSelected(button, [cell, value, effect] {
         if (effect)
             effect();
         writeSetting(cell, QLatin1String(value));
@@ -63,10 +74,10 @@ void storeOnClick(QRadioButton *button, SettingCell cell, const char *value,
 void TForm3::wireSettingControls()
 {
     storeFlagOf(CheckBox1, Cell::BellsOn, [this](bool on) { showBellBoxes(on); });
-    storeOnClick(sRadioButton3, Cell::BellKindVoice, "1");
-    storeOnClick(sRadioButton4, Cell::BellKindVoice, "0");
-    storeOnClick(sRadioButton1, Cell::WhiteText, "1", [] { Form1->setTextColour(true); });
-    storeOnClick(sRadioButton2, Cell::WhiteText, "0", [] { Form1->setTextColour(false); });
+    storeOnSelect(sRadioButton3, Cell::BellKindVoice, "1");
+    storeOnSelect(sRadioButton4, Cell::BellKindVoice, "0");
+    storeOnSelect(sRadioButton1, Cell::WhiteText, "1", [] { Form1->setTextColour(true); });
+    storeOnSelect(sRadioButton2, Cell::WhiteText, "0", [] { Form1->setTextColour(false); });
     storeFlagOf(sCheckBox1, Cell::SidePanelShown, [](bool on) { Form4->setVisible(on); });
     storeFlagOf(CheckBox2, Cell::WidgetShown, [](bool on) { Form1->setVisible(on); });
     storeFlagOf(CheckBox3, Cell::BreakMusic);
@@ -83,7 +94,18 @@ void TForm3::wireSettingControls()
     storeValueOf(TrackBar1, Cell::BellVolume);
     storeValueOf(TrackBar2, Cell::MusicVolume,
                  [](int value) { Form1->MediaPlayer2->setVolume(value / 100.0); });
-    storeValueOf(TrackBar3, Cell::ColumnWidth, [](int) { Form2->ShirColon(); });
+    // The column width moves in steps of 5 however it is moved: a value between two steps is
+    // put on the nearer one, and that change is what is stored and applied.
+    connect(TrackBar3, &QSlider::valueChanged, this, [this](int value) {
+        const int step = TrackBar3->singleStep();
+        const int snapped = (value + step / 2) / step * step;
+        if (snapped != value) {
+            TrackBar3->setValue(snapped);
+            return;
+        }
+        writeSetting(Cell::ColumnWidth, QString::number(value));
+        Form2->ShirColon();
+    });
 
     const std::array<SoundChoice, 3> choices = { {
         { RadioButton1, RadioButton2, ComboBox1, Image5, Cell::LessonStartRandom,
@@ -93,7 +115,7 @@ void TForm3::wireSettingControls()
           Cell::LessonsOverIndex },
     } };
     for (const SoundChoice &choice : choices) {
-        connect(choice.chosen, &QRadioButton::clicked, this, [choice] {
+        onSelected(choice.chosen, [choice] {
             bool ok = false;
             const int index = readSetting(choice.indexCell).toInt(&ok);
             if (!ok)
@@ -102,7 +124,7 @@ void TForm3::wireSettingControls()
             choice.enable(true);
             writeSetting(choice.randomCell, QStringLiteral("0"));
         });
-        connect(choice.random, &QRadioButton::clicked, this, [choice] {
+        onSelected(choice.random, [choice] {
             choice.enable(false);
             writeSetting(choice.randomCell, QStringLiteral("1"));
         });

@@ -44,7 +44,6 @@ TForm6::TForm6()
     Button1->move(80, 112);
     Button1->setAutoDefault(true);
     connect(Button1, &QPushButton::clicked, this, &TForm6::Button1Click);
-    Label1->setAccessibleName(QStringLiteral("Сообщение"));
 
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
@@ -64,6 +63,7 @@ void TForm6::Soob(const QString &text, int er)
 {
     LabError->setText(QString::number(er));
     Label1->setText(text);
+    Label1->setAccessibleName(text); // a screen reader reads the message itself
     for (QWidget *window : { static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3) }) {
         if (window && window->isVisible())
             setStayOnTop(window, false);

@@ -68,6 +68,7 @@ TForm3::TForm3(const PlayerFactory &makePlayer)
     TrackBar3->setRange(55, 100);
     TrackBar3->setSingleStep(5);
     TrackBar3->setPageStep(5);
+    TrackBar3->setTickInterval(5);
     TrackBar3->setValue(55);
     TrackBar3->setAccessibleName(widthBox->title());
     (new QVBoxLayout(widthBox))->addWidget(TrackBar3);

@@ -177,6 +177,7 @@ private:
     void followCurrentScheme();
     void selectScheme(const QString &name); // highlighted without loading it into the editor
     void saveEditedScheme();
+    void loadIntoEditor(const QString &name); // the scheme's week from its file into the grid
     void enableSchemeEditing(bool enabled);
 
     std::unique_ptr<MediaPlayer> m_listenPlayer;

@@ -160,15 +160,18 @@ void TForm3::ListView2Click()
         selectScheme(m_editedScheme); // the edits stay on screen, with their scheme highlighted
         return;
     }
-    {
-        const HandlersPaused paused(combo_vibor);
-        grid.denradbut[editorWeekday()]->setChecked(true);
-        shema = shemaFromSchemeLines(blankSchemeLines()); // a scheme without a file shows blank
-        m_editedScheme = name;
-        markUnsaved(false);
-        LoadShema(name);
-        LoadDen(editorWeekday());
-    }
+    loadIntoEditor(name);
+}
+
+void TForm3::loadIntoEditor(const QString &name)
+{
+    const HandlersPaused paused(combo_vibor);
+    grid.denradbut[editorWeekday()]->setChecked(true);
+    shema = shemaFromSchemeLines(blankSchemeLines()); // a scheme without a file shows blank
+    m_editedScheme = name;
+    markUnsaved(false);
+    LoadShema(name);
+    LoadDen(editorWeekday());
 }
 
 void TForm3::followCurrentScheme()
@@ -196,6 +199,8 @@ bool TForm3::askToSaveEdits()
     if (!m_unsaved || m_editedScheme != name)
         return true; // the list was reloaded meanwhile: nothing of those edits is left to save
     if (answer != QStringLiteral("Да")) {
+        // Dropped on every weekday: the editor shows the scheme as its file has it.
+        reportingErrors([this] { loadIntoEditor(m_editedScheme); });
         markUnsaved(false);
         return true;
     }

@@ -47,6 +47,8 @@ QGroupBox *soundChoiceBox(const QString &title, QRadioButton *chosen, QRadioButt
     group->addButton(chosen);
     group->addButton(random);
     list->setAccessibleName(QStringLiteral("Файл: ") + title);
+    chosen->setAccessibleName(chosen->text() + QStringLiteral(": ") + title);
+    random->setAccessibleName(random->text() + QStringLiteral(": ") + title);
     listen->setAccessibleName(QStringLiteral("Прослушать: ") + title);
     listen->setToolTip(listen->accessibleName());
     auto *layout = new QVBoxLayout(box);

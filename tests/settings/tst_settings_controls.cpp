@@ -10,6 +10,7 @@
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void checkBoxesStoreTheirFlags_data();
     void checkBoxesStoreTheirFlags();
     void radioButtonsStoreOnClickOnly();
+    void radioButtonsStoreHoweverSelected_data();
+    void radioButtonsStoreHoweverSelected();
     void slidersStoreAndTakeEffect();
     void soundChoiceStoresAndEnables();
     void closingFullStoresCompactDoesNothing();
@@ -286,10 +289,58 @@ void TestSettingsControls::checkBoxesStoreTheirFlags()
     }
 }
 
+void TestSettingsControls::radioButtonsStoreHoweverSelected_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("click") << "mouse";
+    QTest::newRow("keys") << "keys";
+    QTest::newRow("screen reader's toggle") << "toggle";
+}
+
+// However a radio button becomes the selected one, what it stands for is stored and applied:
+// a screen reader's toggle of "Черный" recolours the strip as a click does.
+void TestSettingsControls::radioButtonsStoreHoweverSelected()
+{
+    QFETCH(QString, how);
+    const auto select = [&how](QRadioButton *button) {
+        if (how == QLatin1String("mouse")) {
+            button->click();
+        } else if (how == QLatin1String("keys")) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        } else {
+            QAccessibleInterface *item = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(item && item->actionInterface());
+            item->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(button->isChecked());
+    };
+    Form3->CheckBox1->setChecked(true); // the sound boxes show with "Оповещение" on
+    if (how == QLatin1String("keys")) {
+        Form3->show(); // the focus needs a window on screen
+        QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    }
+    select(Form3->sRadioButton2);
+    QCOMPARE(readSetting(Cell::WhiteText), QStringLiteral("0"));
+    QVERIFY(Form1->Label1->styleSheet().contains("#020202"));
+    QVERIFY(Form1->Image3->isVisibleTo(Form1));
+    select(Form3->sRadioButton4);
+    QCOMPARE(readSetting(Cell::BellKindVoice), QStringLiteral("0"));
+    select(Form3->RadioButton2); // "Случайное" under "Начало урока"
+    QCOMPARE(readSetting(Cell::LessonStartRandom), QStringLiteral("1"));
+    QVERIFY(!Form3->ComboBox1->isEnabled());
+    Form3->Label1->setText(QStringLiteral("1"));
+    select(Form3->grid.denradbut[2]); // the grid turns to Tuesday
+    QCOMPARE(Form3->Label1->text(), QStringLiteral("2"));
+}
+
 void TestSettingsControls::radioButtonsStoreOnClickOnly()
 {
     writeSetting(Cell::BellKindVoice, QStringLiteral("x"));
-    Form3->sRadioButton4->setChecked(true); // the program's own selection stores nothing
+    {
+        const SettingsLoading loading; // the settings loader's own selection stores nothing
+        Form3->sRadioButton4->setChecked(true);
+    }
     QCOMPARE(readSetting(Cell::BellKindVoice), QStringLiteral("x"));
     QTest::mouseClick(Form3->sRadioButton3, Qt::LeftButton);
     QCOMPARE(readSetting(Cell::BellKindVoice), QStringLiteral("1"));
@@ -314,6 +365,11 @@ void TestSettingsControls::slidersStoreAndTakeEffect()
     QCOMPARE(Form3->Label14->text(), QStringLiteral("Оповещение - 64"));
     Form3->TrackBar3->setValue(80);
     QCOMPARE(readSetting(Cell::ColumnWidth), QStringLiteral("80"));
+    Form3->TrackBar3->setValue(73); // between two steps: the nearer one
+    QCOMPARE(Form3->TrackBar3->value(), 75);
+    QCOMPARE(readSetting(Cell::ColumnWidth), QStringLiteral("75"));
+    Form3->TrackBar3->setSliderPosition(92); // dragged
+    QCOMPARE(readSetting(Cell::ColumnWidth), QStringLiteral("90"));
 }
 
 void TestSettingsControls::soundChoiceStoresAndEnables()
@@ -325,6 +381,7 @@ void TestSettingsControls::soundChoiceStoresAndEnables()
 
     Form3->ComboBox2->addItems({ "a.mp3", "b.mp3" });
     writeSetting(Cell::BreakIndex, QStringLiteral("1"));
+    Form3->RadioButton4->click();
     Form3->RadioButton3->click();
     QCOMPARE(Form3->ComboBox2->currentIndex(), 1);
     QVERIFY(Form3->ComboBox2->isEnabled());

@@ -18,6 +18,7 @@
 #include "timetable/timetable_window.h"
 
 #include <QAbstractSlider>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -414,7 +415,19 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
             unnamed << control->objectName();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
-    QCOMPARE(Form3->grid.comb[3][1]->accessibleName(), QStringLiteral("Начало, час., урок 3"));
+    QCOMPARE(Form3->grid.comb[3][1]->accessibleName(), QStringLiteral("3 урок, начало, часы"));
+    QCOMPARE(Form3->grid.comb[10][6]->accessibleName(), QStringLiteral("10 урок, перемена"));
+    QCOMPARE(Form3->grid.denradbut[3]->accessibleName(), QStringLiteral("Среда"));
+    QCOMPARE(Form3->RadioButton3->accessibleName(), QStringLiteral("Выбранное: Перемена"));
+    nul_ur = 1; // with a zero lesson the names follow the row numbers on screen
+    Form3->Pereschet_num_ur();
+    QCOMPARE(Form3->grid.comb[1][5]->accessibleName(), QStringLiteral("0 урок, длительность"));
+    nul_ur = 0;
+
+    // The message window's text is what a screen reader reads, not a fixed word.
+    Form6->Soob(QStringLiteral("Данные сохранены"), 0);
+    QAccessibleInterface *message = QAccessible::queryAccessibleInterface(Form6->Label1);
+    QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Данные сохранены"));
     QCOMPARE(Form3->TrackBar1->accessibleName(), QStringLiteral("Громкость оповещения"));
     for (PictureButton *button : { Form4->sImage1, Form4->sImage2, Form4->sImage3 })
         QVERIFY(!button->accessibleName().isEmpty());
