@@ -91,6 +91,7 @@ private:
     std::unique_ptr<MediaPlayer> m_musicPlayer;
     int m_failedTracks = 0;
     int m_trayTries = 0;
+    bool m_singleActivationTray = false; // the tray never reports a double click
     bool m_schemeFileMissing = false; // the scheme in force has no file: no times, no bells
     // The day whose end brought the next scheme into force: that scheme starts the next day.
     QDate m_dayEndedOn;

@@ -8,6 +8,7 @@
 #include "shell/pictures.h"
 #include "shell/settings_window.h"
 #include "shell/side_panel.h"
+#include "shell/tray_kind.h"
 #include "timetable/free_rooms_window.h"
 #include "timetable/timetable_window.h"
 
@@ -42,7 +43,11 @@ void TForm1::buildTray()
     QApplication::setWindowIcon(TrayIcon->icon());
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
+                const TrayActivation activation = reason == QSystemTrayIcon::DoubleClick
+                    ? TrayActivation::Double
+                    : reason == QSystemTrayIcon::Trigger ? TrayActivation::Single
+                                                         : TrayActivation::Other;
+                if (activationOpensSettings(activation, m_singleActivationTray))
                     TrayDblClick();
             });
 
@@ -68,6 +73,7 @@ void TForm1::buildTray()
 void TForm1::showTrayIconWhenTrayExists()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable() || ++m_trayTries >= kTrayTries) {
+        m_singleActivationTray = trayReportsSingleActivationsOnly(); // as Qt decides at show
         TrayIcon->show();
         return;
     }
