@@ -26,6 +26,7 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 void TForm3::buildServerBox(QGridLayout *settings)
 {
@@ -41,10 +42,6 @@ void TForm3::buildServerBox(QGridLayout *settings)
     serverLayout->addWidget(sEdit2, 0, 1);
     serverLayout->addWidget(new QLabel(QStringLiteral("Порт"), serverBox), 1, 0);
     serverLayout->addWidget(sEdit3, 1, 1);
-    LabelLink = named(new QLabel(serverBox), "LabelLink");
-    LabelLink->setWordWrap(true);
-    LabelLink->hide();
-    serverLayout->addWidget(LabelLink, 2, 0, 1, 2);
 
     auto *modeBox = new QGroupBox(QStringLiteral("Загружать расписание"), box);
     Rectangle21 = new ModeSwitch(modeBox);
@@ -74,13 +71,26 @@ void TForm3::PologSwitch()
     knob->move(Switch == 1 ? Rectangle21->width() - knob->width() - 2 : 2, knob->y());
 }
 
+QGroupBox *TForm3::buildLinkBox()
+{
+    // Under "Прочее", where a sentence has room: the settings box has none to spare.
+    auto *box = named(new QGroupBox(QStringLiteral("Связь с сервером")), "Rct_link");
+    box->setFixedWidth(Rct_prochee->width());
+    LabelLink = named(new QLabel(box), "LabelLink");
+    LabelLink->setWordWrap(true);
+    (new QVBoxLayout(box))->addWidget(LabelLink);
+    box->hide();
+    return box;
+}
+
 void TForm3::showLinkState()
 {
     const QString text = linkStatusText(link->state(), link->schedulesFrom(),
                                         Switch == 0 && sListView2->count() > 0);
     LabelLink->setText(text);
     LabelLink->setAccessibleName(text);
-    LabelLink->setVisible(!text.isEmpty());
+    // In server mode, in the full window only, with the other settings.
+    Rct_link->setVisible(!text.isEmpty() && Rct_prochee->isVisibleTo(this));
 }
 
 void TForm3::DejstvSwitch()

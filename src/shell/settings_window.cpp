@@ -92,11 +92,17 @@ TForm3::TForm3(const PlayerFactory &makePlayer)
     left->addWidget(sGroupBox5, 1);
 
     Rct_prochee = buildOtherBox();
+    Rct_link = buildLinkBox();
+    auto *right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->addWidget(Rct_prochee);
+    right->addWidget(Rct_link);
+    right->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(Rectangle4, 1);
-    layout->addWidget(Rct_prochee, 0, Qt::AlignTop);
+    layout->addLayout(right);
 
     Rct_soobDlg = buildQuestionPanel();
     sEdit6->clear();

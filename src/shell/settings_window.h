@@ -68,6 +68,7 @@ public:
     QStringList Memo2, Memo3, Memo4; // full paths of the voice files: start, break, end
     QLineEdit *sEdit2; // server address "Адрес (IP)"
     QLineEdit *sEdit3; // server port "Порт"
+    QGroupBox *Rct_link; // "Связь с сервером", under "Прочее" in server mode
     QLabel *LabelLink; // whether the server answers, and which schedules run meanwhile
     ModeSwitch *Rectangle21; // "Загружать расписание": knob left server, right local
     QListWidget *sListView2; // the scheme list every part consults
@@ -165,6 +166,7 @@ private:
     void showBellBoxes(bool bellsOn);
     void buildSoundBox(QGridLayout *settings);
     QGroupBox *buildOtherBox();
+    QGroupBox *buildLinkBox();
     QGroupBox *buildBellScheduleBox();
     QFrame *buildQuestionPanel();
     void nameControlsForAccessibility();

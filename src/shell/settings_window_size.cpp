@@ -43,6 +43,7 @@ void TForm1::LoadOknoNastrojki(int skrit)
                                             Form3->Image4, Form3->sGroupBox2, Form3->Rct_prochee })
         control->setVisible(full);
     Form3->Image8->setVisible(full && Switch != 0);
+    Form3->showLinkState();
 
     const int today = Clock::now().date().dayOfWeek();
     Form3->Label1->setText(QString::number(today));
