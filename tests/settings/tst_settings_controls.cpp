@@ -47,6 +47,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void everyCheckBoxStartsOff();
     void serverAddressAndPort_data();
     void serverAddressAndPort();
     void widgetColour_data();
@@ -88,6 +89,18 @@ void TestSettingsControls::cleanup()
     destroyWindows();
     m_data.reset();
     Clock::useSystem();
+}
+
+// Before the stored values come, nothing is on: a store that cannot be read leaves every option
+// off rather than some on by the window's own choice.
+void TestSettingsControls::everyCheckBoxStartsOff()
+{
+    QStringList on;
+    for (QCheckBox *box : Form3->findChildren<QCheckBox *>()) {
+        if (box->isChecked())
+            on << box->objectName();
+    }
+    QVERIFY2(on.isEmpty(), qPrintable(on.join(QLatin1Char(' '))));
 }
 
 void TestSettingsControls::serverAddressAndPort_data()
