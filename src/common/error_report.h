@@ -32,6 +32,12 @@ private:
 // to its end.
 bool reportingErrors(const std::function<void()> &step);
 
+// A signal handler that reports its own failure: Qt's event delivery is never unwound by it.
+inline std::function<void()> reportingHandler(const std::function<void()> &step)
+{
+    return [step] { reportingErrors(step); };
+}
+
 // Inside a catch block: reports the exception being handled.
 void reportCaughtError();
 

@@ -2,6 +2,7 @@
 // weekday pages, copying a weekday onto another, and saving the scheme.
 #include "shell/settings_window.h"
 
+#include "common/error_report.h"
 #include "common/globals.h"
 #include "editor/bell_grid_logic.h"
 #include "shell/message_window.h"
@@ -55,7 +56,8 @@ void TForm3::wireBellEditor()
     connect(Image8, &QToolButton::clicked, this, &TForm3::Image8Click);
     for (QAction *item : PopupMenu4->actions())
         connect(item, &QAction::triggered, this, [this, item] { MenuItem1Click(item); });
-    connect(Rectangle9, &QPushButton::clicked, this, &TForm3::Rectangle9Click);
+    connect(Rectangle9, &QPushButton::clicked, this,
+            reportingHandler([this] { Rectangle9Click(); }));
 }
 
 int TForm3::editorWeekday() const

@@ -2,6 +2,7 @@
 // and moving one up or down, the list file written after every change.
 #include "shell/settings_window.h"
 
+#include "common/error_report.h"
 #include "common/globals.h"
 #include "schedule/scheme_list.h"
 #include "schedule/scheme_name.h"
@@ -22,11 +23,14 @@
 
 void TForm3::wireSchemeListEditing()
 {
-    connect(Image4, &QToolButton::clicked, this, &TForm3::Image4Click);
-    connect(E1, &QAction::triggered, this, &TForm3::E1Click);
-    connect(MenuItem8, &QAction::triggered, this, [this] { MenuItem8Click(MenuItem8); });
-    connect(MenuItem9, &QAction::triggered, this, [this] { MenuItem8Click(MenuItem9); });
-    connect(sEdit6, &QLineEdit::returnPressed, this, &TForm3::Image4Click);
+    // Files are written: a failure is reported by the handler, in front of the user who acted.
+    connect(Image4, &QToolButton::clicked, this, reportingHandler([this] { Image4Click(); }));
+    connect(E1, &QAction::triggered, this, reportingHandler([this] { E1Click(); }));
+    connect(MenuItem8, &QAction::triggered, this,
+            reportingHandler([this] { MenuItem8Click(MenuItem8); }));
+    connect(MenuItem9, &QAction::triggered, this,
+            reportingHandler([this] { MenuItem8Click(MenuItem9); }));
+    connect(sEdit6, &QLineEdit::returnPressed, this, reportingHandler([this] { Image4Click(); }));
 }
 
 void TForm3::Image4Click()

@@ -3,6 +3,7 @@
 #include "shell/settings_window.h"
 
 #include "common/data_folder.h"
+#include "common/error_report.h"
 #include "common/globals.h"
 #include "server/server_link.h"
 #include "settings/autostart.h"
@@ -88,8 +89,9 @@ void TForm3::wireSettingControls()
     });
     storeFlagOf(CheckBox7, Cell::BreakInsteadOfEnd);
     // The shortcut is made or removed first; each stores the flag itself.
-    connect(CheckBox5, &QCheckBox::toggled, this,
-            [](bool on) { on ? autostartSwitchedOn() : autostartSwitchedOff(); });
+    connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) {
+        reportingErrors([on] { on ? autostartSwitchedOn() : autostartSwitchedOff(); });
+    });
     storeFlagOf(CheckBox6, Cell::SchemesInOrder);
     storeValueOf(TrackBar1, Cell::BellVolume);
     storeValueOf(TrackBar2, Cell::MusicVolume,

@@ -507,7 +507,7 @@ void TestBellEditor::everyFailedSaveClickIsShown()
     editMondayLesson();
     Form6->Label1->clear();
     {
-        const ReadOnlyFolder readOnly(m_data->path(QStringLiteral("local")));
+        const FileSizeLimit full(300); // a full disk: the scheme file is about 900 bytes
         QTest::mouseClick(Form3->Rectangle9, Qt::LeftButton);
         QTest::keyClick(Form3->Rectangle9, Qt::Key_Space);
     }
