@@ -1,12 +1,15 @@
 #include "shell/side_panel.h"
 
 #include "common/globals.h"
+#include "shell/compositing.h"
 #include "shell/message_window.h"
 #include "shell/named_control.h"
 #include "shell/picture_button.h"
 #include "shell/pictures.h"
 #include "shell/settings_window.h"
 #include "shell/time_widget.h"
+#include "shell/window_placement.h"
+#include "shell/window_shape.h"
 #include "timetable/free_rooms_window.h"
 #include "timetable/timetable_window.h"
 
@@ -29,6 +32,7 @@ constexpr int kFrameMs = 16;
 TForm4::TForm4(QWidget *parent)
     : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
 {
+    makeDesktopOverlay(this);
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Информационная панель"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -154,6 +158,7 @@ void TForm4::sImage3Click()
 void TForm4::Timer3Timer()
 {
     Form1->placeOverTaskbar();
+    shapeToContent(this, compositingActive()); // a compositing manager may come or go
     raise();
     const bool hidden = Form3->isVisible() || Form2->isVisible() || !Form3->CheckBox2->isChecked();
     Form1->setVisible(!hidden);

@@ -10,7 +10,10 @@
 #include "schedule/status_engine.h"
 #include "settings/autostart.h"
 #include "shell/arrow_image.h"
+#include "shell/compositing.h"
 #include "shell/settings_window.h"
+#include "shell/window_placement.h"
+#include "shell/window_shape.h"
 #include "timetable/timetable_window.h"
 
 #include <QCheckBox>
@@ -29,6 +32,7 @@ TForm1::TForm1(const PlayerFactory &makePlayer)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       m_bellPlayer(makePlayer()), m_musicPlayer(makePlayer())
 {
+    makeDesktopOverlay(this);
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Время"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -131,6 +135,7 @@ void TForm1::Soob()
     if (!Form3->isVisible() && !Form2->isVisible() && Form3->CheckBox2->isChecked())
         show();
     Label1->setText(text);
+    shapeToContent(this, compositingActive()); // the new text's own shape, at once
     Form2->Label3->setText(Label1->text());
     if (result.status != StatusBreak && Timer1->isActive())
         StopMusic();
@@ -254,5 +259,6 @@ void TForm1::placeOverTaskbar()
     // is caught up with on the next placement.
     const QRect area = screen->geometry();
     move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() - height());
+    shapeToContent(this, compositingActive());
     raise();
 }

@@ -14,6 +14,13 @@ void setStayOnTop(QWidget *window, bool onTop)
         window->show();
 }
 
+void makeDesktopOverlay(QWidget *window)
+{
+    window->setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool
+                           | Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
 void centreOnScreen(QWidget *window)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())

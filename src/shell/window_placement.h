@@ -8,3 +8,9 @@ void setStayOnTop(QWidget *window, bool onTop);
 
 // Puts the window in the middle of the primary screen.
 void centreOnScreen(QWidget *window);
+
+// The strip and the side panel: borderless, over every window, no taskbar entry, never taking
+// the keyboard from the teacher's program, and on X11 out of the window manager's hands, so it
+// neither moves them out of the panel's strip nor stacks the panel over them. The program
+// places and raises them itself.
+void makeDesktopOverlay(QWidget *window);

@@ -1,0 +1,9 @@
+// A translucent window on a desktop that cannot draw translucency: shaped to what it paints.
+#pragma once
+
+class QWidget;
+
+// Without compositing the window is cut to the pixels its children paint (the strip's text and
+// arrows, the side panel's buttons), so what lies under it shows around them instead of black.
+// With compositing it stays whole and truly translucent.
+void shapeToContent(QWidget *window, bool compositing);

@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The strip and the side panel on a real desktop: Xvfb with Debian's xfwm4 and xfce4-panel (a
+# 40-pixel panel along the bottom), the compositor off or on. Checks the strip's place over the
+# panel, its stacking above it, the side panel's 8-pixel sliver, that the panel shows around the
+# strip's text (no black box), and that neither window takes the keyboard from another program.
+# Usage: strip_on_xfce.sh BUILD_DIR off|on
+set -euo pipefail
+build=$(realpath "$1")
+compositor=$2
+for tool in Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo xdotool xmessage convert; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing; scripts/setup installs it" >&2
+        exit 1
+    fi
+done
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# The program's data folder: one scheme, the built template's settings (strip and side panel
+# shown, white text).
+data=$work/data
+mkdir -p "$data/local"
+printf '\r\n\r\n---\r\n\r\n\r\n---\r\nOsnovnoe\r\n' >"$data/local/spisok.ini"
+for _ in 1 2 3 4 5 6 7 8 9 10; do printf '%s\r\n' "$(printf ' :%.0s' {1..42})"; done \
+    >"$data/local/Osnovnoe.ini"
+cp "$build/data.000" "$data/"
+
+if [[ -z ${BELLS_DESKTOP_INNER:-} ]]; then
+    export BELLS_DESKTOP_INNER=1
+    exec dbus-run-session -- "$0" "$@"
+fi
+
+export DISPLAY=:$((200 + $$ % 500))
+Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+sleep 1
+xfwm4 --compositor="$compositor" >"$work/xfwm4.log" 2>&1 &
+sleep 1
+if ! xdotool getactivewindow >/dev/null 2>&1 && ! pgrep -f "xfwm4 --compositor" >/dev/null; then
+    echo "FAIL: xfwm4 does not run here" >&2
+    cat "$work/xfwm4.log" >&2
+    exit 1
+fi
+# One panel along the bottom, 40 pixels high, the whole width, set up before the panel starts.
+xfconf-query -c xfce4-panel -p /configver -n -t int -s 2
+xfconf-query -c xfce4-panel -p /panels -n -t int -s 1 --force-array
+xfconf-query -c xfce4-panel -p /panels/panel-1/position -n -t string -s 'p=8;x=640;y=780'
+xfconf-query -c xfce4-panel -p /panels/panel-1/size -n -t uint -s 40
+xfconf-query -c xfce4-panel -p /panels/panel-1/length -n -t uint -s 100
+xfconf-query -c xfce4-panel -p /panels/panel-1/position-locked -n -t bool -s true
+xfce4-panel >"$work/panel.log" 2>&1 &
+sleep 2
+panel=$(xwininfo -root -children | awk '/ 1280x4[01]\+0\+7(59|60) /{print $1; exit}')
+if [[ -z $panel ]]; then
+    echo "FAIL: the panel is not along the bottom" >&2
+    xwininfo -root -tree >&2
+    exit 1
+fi
+
+xmessage -geometry 300x100+400+300 "the teacher's program" &
+sleep 1
+xdotool search --name "xmessage" windowactivate --sync 2>/dev/null || true
+focused=$(xdotool getwindowfocus)
+
+(cd "$data" && QT_QPA_PLATFORM=xcb "$build/bells" >"$work/bells.log" 2>&1) &
+sleep 5 # start-up, then a few placement ticks
+
+status=0
+fail() {
+    echo "FAIL: $*" >&2
+    status=1
+}
+geometry() { # absolute x, y, width, height of the window named $1
+    xwininfo -name "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
+}
+read -r sx sy sw sh < <(geometry "Время")
+[[ "$sx $sy $sw $sh" == "489 760 302 40" ]] || fail "strip at $sx,$sy ${sw}x$sh, not 489,760 302x40"
+strip=$(xwininfo -name "Время" | awk '/Window id:/{print $4}')
+# xwininfo lists the root's children from the top of the stack down.
+order=$(xwininfo -root -children | awk '/^ +0x/{print $1}')
+strip_at=$(grep -n -x "$strip" <<<"$order" | cut -d: -f1 || true)
+panel_at=$(grep -n -x "$panel" <<<"$order" | cut -d: -f1 || true)
+[[ -n $strip_at && -n $panel_at && $strip_at -lt $panel_at ]] \
+    || fail "the strip is not a window of its own above the panel (${strip_at:-framed}, $panel_at)"
+read -r px py pw ph < <(geometry "Информационная панель")
+[[ "$px $pw" == "-97 105" ]] || fail "side panel at x=$px, ${pw} wide: sliver of $((px + pw)), not 8"
+
+shot=$work/screen.png
+import -window root "$shot"
+pixel() { convert "$shot" -format "%[pixel:p{$1,$2}]" info:; }
+panel_colour=$(pixel 470 790)
+for at in "492 763" "785 763" "492 796" "785 796" "640 798"; do
+    # shellcheck disable=SC2086
+    colour=$(pixel $at)
+    [[ $colour == "$panel_colour" ]] || fail "strip at ($at) is $colour, not the panel's $panel_colour"
+done
+[[ $(xdotool getwindowfocus) == "$focused" ]] || fail "the focus left the teacher's program"
+grep -q . "$work/bells.log" && cat "$work/bells.log" >&2
+cp "$shot" "$build/strip-on-xfce-$compositor.png"
+[[ $status -eq 0 ]] || echo "screenshot: $build/strip-on-xfce-$compositor.png" >&2
+exit $status
