@@ -113,6 +113,7 @@ void TForm4::applyMotion(const PanelMotion &m)
     sImage2->move(m.x2, sImage2->y());
     sImage3->move(m.x3, sImage3->y());
     resize(m.width, height());
+    shapeToContent(this, m_compositing); // the buttons' shape at every step of the slide
 }
 
 void TForm4::Timer1Timer()
@@ -158,7 +159,8 @@ void TForm4::sImage3Click()
 void TForm4::Timer3Timer()
 {
     Form1->placeOverTaskbar();
-    shapeToContent(this, compositingActive()); // a compositing manager may come or go
+    m_compositing = compositingActive(); // a compositing manager may come or go
+    shapeToContent(this, m_compositing);
     raise();
     const bool hidden = Form3->isVisible() || Form2->isVisible() || !Form3->CheckBox2->isChecked();
     Form1->setVisible(!hidden);

@@ -36,6 +36,7 @@ public:
     PanelMotion motion() const;
 
 private:
+    bool m_compositing = true; // as found at the last placement tick
     void applyMotion(const PanelMotion &m);
     // The timetable and the menu come from the server: in local mode only a message.
     void openFromServer(void (TForm1::*open)());

@@ -98,6 +98,20 @@ for at in "492 763" "785 763" "492 796" "785 796" "640 798"; do
     [[ $colour == "$panel_colour" ]] || fail "strip at ($at) is $colour, not the panel's $panel_colour"
 done
 [[ $(xdotool getwindowfocus) == "$focused" ]] || fail "the focus left the teacher's program"
+
+# Touching the sliver slides the side panel out; a second after it is open it slides back.
+xdotool mousemove 3 380
+sleep 0.05
+xdotool mousemove 4 381
+sleep 0.6
+read -r ox _ ow _ < <(geometry "Информационная панель")
+[[ $((ox + ow)) -ge 100 ]] || fail "the side panel did not slide out (it ends at $((ox + ow)))"
+import -window root "$shot"
+[[ $(pixel 60 280) != "srgb(0,0,0)" ]] || fail "the slid-out side panel is cut off at (60 280)"
+xdotool mousemove 640 300
+sleep 3
+read -r bx _ bw _ < <(geometry "Информационная панель")
+[[ "$bx $bw" == "-97 105" ]] || fail "the side panel did not slide back (x=$bx, ${bw} wide)"
 grep -q . "$work/bells.log" && cat "$work/bells.log" >&2
 cp "$shot" "$build/strip-on-xfce-$compositor.png"
 [[ $status -eq 0 ]] || echo "screenshot: $build/strip-on-xfce-$compositor.png" >&2
