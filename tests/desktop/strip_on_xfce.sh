@@ -33,7 +33,10 @@ if [[ -z ${BELLS_DESKTOP_INNER:-} ]]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
-export DISPLAY=:$((200 + $$ % 500))
+# A display number nobody uses (a running X server keeps a lock file).
+display=$((300 + $$ % 300))
+while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
+export DISPLAY=:$display
 Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 sleep 1
 xfwm4 --compositor="$compositor" >"$work/xfwm4.log" 2>&1 &
