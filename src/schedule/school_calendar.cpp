@@ -1,0 +1,141 @@
+#include "schedule/school_calendar.h"
+
+#include "schedule/weekday.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd.MM.yyyy"); // fixed: the file moves between computers
+const QString kScheme = QStringLiteral("схема");
+const QString kAs = QStringLiteral("как");
+
+// 1 .. 7 for a full or short weekday name in any case; 0 for anything else.
+int weekdayNamed(const QString &word)
+{
+    static const QStringList shortNames
+        = { QStringLiteral("пн"), QStringLiteral("вт"), QStringLiteral("ср"), QStringLiteral("чт"),
+            QStringLiteral("пт"), QStringLiteral("сб"), QStringLiteral("вс") };
+    const QString lower = word.trimmed().toLower();
+    for (int day = 1; day <= 7; ++day) {
+        if (lower == shortNames[day - 1] || lower == DenNed(day).toLower())
+            return day;
+    }
+    return 0;
+}
+
+QString dateText(const QDate &date)
+{
+    return date.toString(kDateFormat);
+}
+
+// The rule of one line without its comment; the reason in Russian when it cannot be read.
+std::optional<CalendarRule> readRule(const QString &text, const QStringList &schemeNames,
+                                     QString &reason)
+{
+    static const QRegularExpression shape(QStringLiteral(
+        "^(\\d{2}\\.\\d{2}\\.\\d{4})(?:-(\\d{2}\\.\\d{2}\\.\\d{4}))?(?:\\s+(.*))?$"));
+    const QRegularExpressionMatch match = shape.match(text);
+    if (!match.hasMatch()) {
+        reason = QStringLiteral("нет даты ДД.ММ.ГГГГ в начале строки");
+        return std::nullopt;
+    }
+    CalendarRule rule;
+    rule.from = QDate::fromString(match.captured(1), kDateFormat);
+    rule.to = match.captured(2).isEmpty() ? rule.from
+                                          : QDate::fromString(match.captured(2), kDateFormat);
+    if (!rule.from.isValid() || !rule.to.isValid()) {
+        reason = QStringLiteral("такой даты нет");
+        return std::nullopt;
+    }
+    if (rule.to < rule.from) {
+        reason = QStringLiteral("период кончается раньше, чем начинается");
+        return std::nullopt;
+    }
+    const QString what = match.captured(3).trimmed();
+    const QString first = what.section(QLatin1Char(' '), 0, 0).toLower();
+    const QString rest = what.section(QLatin1Char(' '), 1).trimmed();
+    if (what.isEmpty()) {
+        reason = QStringLiteral("не сказано, что это за день");
+        return std::nullopt;
+    }
+    if (first == kScheme) {
+        if (!schemeNames.contains(rest)) {
+            reason = QStringLiteral("схемы «%1» нет в списке").arg(rest);
+            return std::nullopt;
+        }
+        rule.kind = CalendarRule::Kind::Scheme;
+        rule.text = rest;
+    } else if (first == kAs) {
+        rule.weekday = weekdayNamed(rest);
+        if (rule.weekday == 0) {
+            reason = QStringLiteral("нет такого дня недели: «%1»").arg(rest);
+            return std::nullopt;
+        }
+        rule.kind = CalendarRule::Kind::AsWeekday;
+    } else {
+        rule.kind = CalendarRule::Kind::NoBells;
+        rule.text = what;
+    }
+    return rule;
+}
+
+} // namespace
+
+SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &schemeNames)
+{
+    SchoolCalendar calendar;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines[i];
+        const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+        const QString text = (semicolon < 0 ? line : line.left(semicolon)).trimmed();
+        if (text.isEmpty())
+            continue;
+        QString reason;
+        std::optional<CalendarRule> rule = readRule(text, schemeNames, reason);
+        if (!rule) {
+            calendar.problems << QStringLiteral("Календарь, строка %1 «%2» не прочитана: %3")
+                                     .arg(i + 1)
+                                     .arg(line.trimmed(), reason);
+            continue;
+        }
+        if (semicolon >= 0)
+            rule->comment = line.mid(semicolon + 1).trimmed();
+        calendar.rules << *rule;
+    }
+    return calendar;
+}
+
+std::optional<CalendarRule> calendarRuleFor(const QList<CalendarRule> &rules, const QDate &day)
+{
+    for (auto rule = rules.crbegin(); rule != rules.crend(); ++rule) {
+        if (rule->from <= day && day <= rule->to)
+            return *rule;
+    }
+    return std::nullopt;
+}
+
+QStringList schoolCalendarLines(const QList<CalendarRule> &rules)
+{
+    QStringList lines;
+    for (const CalendarRule &rule : rules) {
+        QString line = dateText(rule.from);
+        if (rule.to != rule.from)
+            line += QLatin1Char('-') + dateText(rule.to);
+        switch (rule.kind) {
+        case CalendarRule::Kind::Scheme:
+            line += QLatin1Char(' ') + kScheme + QLatin1Char(' ') + rule.text;
+            break;
+        case CalendarRule::Kind::AsWeekday:
+            line += QLatin1Char(' ') + kAs + QLatin1Char(' ') + DenNed(rule.weekday).toLower();
+            break;
+        case CalendarRule::Kind::NoBells:
+            line += QLatin1Char(' ') + rule.text;
+            break;
+        }
+        if (!rule.comment.isEmpty())
+            line += QStringLiteral(" ; ") + rule.comment;
+        lines << line;
+    }
+    return lines;
+}

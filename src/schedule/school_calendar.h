@@ -1,0 +1,39 @@
+// The school calendar: calendar.ini beside spisok.ini, one rule a line, for the days that are not
+// ordinary school days. A date "DD.MM.YYYY" or a range "DD.MM.YYYY-DD.MM.YYYY" (both days
+// included), a space, then what the day is: "схема NAME" (that scheme of the list rings),
+// "как DAY" (the scheme in force rings that weekday's times) or any other text (no bells that
+// day; the text is the strip's second line). A ";" starts a comment; blank lines are skipped.
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct CalendarRule
+{
+    enum class Kind { NoBells, Scheme, AsWeekday };
+    QDate from, to; // both included; equal for one day
+    Kind kind = Kind::NoBells;
+    QString text; // NoBells: the strip's text; Scheme: the scheme's name
+    int weekday = 0; // AsWeekday: 1 Monday .. 7 Sunday
+    QString comment; // the line's text after ";", trimmed
+};
+
+struct SchoolCalendar
+{
+    QList<CalendarRule> rules; // in file order: a later rule wins over an earlier one
+    QStringList problems; // one Russian message for each line that could not be read
+};
+
+// Reads the file's lines. A line that cannot be read (a date that does not exist, a range that
+// ends before it starts, a scheme not among `schemeNames`, an unknown day, no description) is
+// named in `problems`; the other lines hold.
+SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &schemeNames);
+
+// The rule of `day`: the last rule whose dates hold it; nothing on an ordinary day.
+std::optional<CalendarRule> calendarRuleFor(const QList<CalendarRule> &rules, const QDate &day);
+
+// The file's lines for the rules, in their order, each read back as written.
+QStringList schoolCalendarLines(const QList<CalendarRule> &rules);

@@ -1,0 +1,147 @@
+// The school calendar file: reading rules and bad lines, the rule of a day (ranges, a later rule
+// over an earlier one, leap days), and the file written back as read, through real files.
+#include "common/text_file.h"
+#include "schedule/school_calendar.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(CalendarRule::Kind)
+
+namespace {
+
+const QStringList kSchemes = { QStringLiteral("Основное"), QStringLiteral("Сокращенное") };
+
+// What a day's rule comes to, as one text: "none", "no bells: TEXT", "scheme: NAME", "as: N".
+QString describe(const std::optional<CalendarRule> &rule)
+{
+    if (!rule)
+        return QStringLiteral("none");
+    switch (rule->kind) {
+    case CalendarRule::Kind::NoBells:
+        return QStringLiteral("no bells: ") + rule->text;
+    case CalendarRule::Kind::Scheme:
+        return QStringLiteral("scheme: ") + rule->text;
+    case CalendarRule::Kind::AsWeekday:
+        return QStringLiteral("as: %1").arg(rule->weekday);
+    }
+    return QString();
+}
+
+const QStringList kYear = {
+    QStringLiteral("; 2026/27"),
+    QStringLiteral("28.12.2026-11.01.2027 Каникулы"),
+    QStringLiteral(""),
+    QStringLiteral("23.02.2027 Праздник ; День защитника Отечества"),
+    QStringLiteral("06.03.2027 схема Сокращенное"),
+    QStringLiteral("27.04.2027 как пятница"),
+    QStringLiteral("05.01.2027 схема Основное ; дежурный день посреди каникул"),
+    QStringLiteral("28.02.2028-01.03.2028 Весенние"),
+    QStringLiteral("29.02.2028 КАК ПН"),
+};
+
+} // namespace
+
+class TestSchoolCalendar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void ruleOfTheDay_data();
+    void ruleOfTheDay();
+    void badLinesAreNamedAndTheRestHolds_data();
+    void badLinesAreNamedAndTheRestHolds();
+    void fileReadsBackAsWritten();
+};
+
+void TestSchoolCalendar::ruleOfTheDay_data()
+{
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<QString>("rule");
+    QTest::newRow("an ordinary day") << QDate(2026, 12, 27) << "none";
+    QTest::newRow("first day of a range") << QDate(2026, 12, 28) << "no bells: Каникулы";
+    QTest::newRow("inside the range, across the new year")
+        << QDate(2027, 1, 2) << "no bells: Каникулы";
+    QTest::newRow("last day of the range") << QDate(2027, 1, 11) << "no bells: Каникулы";
+    QTest::newRow("the day after") << QDate(2027, 1, 12) << "none";
+    QTest::newRow("a later line wins inside a range") << QDate(2027, 1, 5) << "scheme: Основное";
+    QTest::newRow("one day, comment kept apart") << QDate(2027, 2, 23) << "no bells: Праздник";
+    QTest::newRow("another scheme") << QDate(2027, 3, 6) << "scheme: Сокращенное";
+    QTest::newRow("another weekday's times") << QDate(2027, 4, 27) << "as: 5";
+    QTest::newRow("leap day inside a range, a later line over it") << QDate(2028, 2, 29) << "as: 1";
+    QTest::newRow("range across a leap day") << QDate(2028, 3, 1) << "no bells: Весенние";
+}
+
+void TestSchoolCalendar::ruleOfTheDay()
+{
+    QFETCH(QDate, day);
+    const SchoolCalendar calendar = parseSchoolCalendar(kYear, kSchemes);
+    QVERIFY2(calendar.problems.isEmpty(), qPrintable(calendar.problems.join(QLatin1Char('\n'))));
+    QCOMPARE(calendar.rules.size(), 7);
+    QTEST(describe(calendarRuleFor(calendar.rules, day)), "rule");
+}
+
+void TestSchoolCalendar::badLinesAreNamedAndTheRestHolds_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such date") << "30.02.2027 Праздник"
+                                  << "такой даты нет";
+    QTest::newRow("29 February of a common year") << "29.02.2027 Праздник"
+                                                  << "такой даты нет";
+    QTest::newRow("a range that ends before it starts") << "10.01.2027-01.01.2027 Каникулы"
+                                                        << "период кончается раньше";
+    QTest::newRow("a scheme not in the list") << "06.03.2027 схема Праздничная"
+                                              << "схемы «Праздничная» нет в списке";
+    QTest::newRow("an unknown day") << "27.04.2027 как пятничка"
+                                    << "нет такого дня недели";
+    QTest::newRow("nothing said of the day") << "27.04.2027"
+                                             << "не сказано, что это за день";
+    QTest::newRow("a date in the locale's other form") << "2027-04-27 Праздник"
+                                                       << "нет даты";
+    QTest::newRow("one-digit day") << "7.04.2027 Праздник"
+                                   << "нет даты";
+}
+
+void TestSchoolCalendar::badLinesAreNamedAndTheRestHolds()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, reason);
+    const QStringList lines
+        = { QStringLiteral("01.09.2027 Праздник"), line, QStringLiteral("02.09.2027 как сб") };
+    const SchoolCalendar calendar = parseSchoolCalendar(lines, kSchemes);
+    QCOMPARE(calendar.problems.size(), 1);
+    QVERIFY2(calendar.problems.first().contains(QStringLiteral("строка 2")),
+             qPrintable(calendar.problems.first()));
+    QVERIFY2(calendar.problems.first().contains(reason), qPrintable(calendar.problems.first()));
+    QCOMPARE(calendar.rules.size(), 2);
+    QCOMPARE(describe(calendarRuleFor(calendar.rules, QDate(2027, 9, 2))), QStringLiteral("as: 6"));
+}
+
+// Written in Windows-1251 with CR LF like the other files, and read back to the same rules.
+void TestSchoolCalendar::fileReadsBackAsWritten()
+{
+    const SchoolCalendar calendar = parseSchoolCalendar(kYear, kSchemes);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("calendar.ini"));
+    TextFile::writeLines(path, schoolCalendarLines(calendar.rules));
+    const QStringList written = TextFile::readLines(path, 1000);
+    QCOMPARE(written.value(0), QStringLiteral("28.12.2026-11.01.2027 Каникулы"));
+    QCOMPARE(written.value(1), QStringLiteral("23.02.2027 Праздник ; День защитника Отечества"));
+    QCOMPARE(written.value(3), QStringLiteral("27.04.2027 как пятница"));
+    const SchoolCalendar again = parseSchoolCalendar(written, kSchemes);
+    QVERIFY(again.problems.isEmpty());
+    QCOMPARE(again.rules.size(), calendar.rules.size());
+    for (qsizetype i = 0; i < again.rules.size(); ++i) {
+        const CalendarRule &a = again.rules[i];
+        const CalendarRule &b = calendar.rules[i];
+        QCOMPARE(a.from, b.from);
+        QCOMPARE(a.to, b.to);
+        QCOMPARE(a.kind, b.kind);
+        QCOMPARE(a.text, b.text);
+        QCOMPARE(a.weekday, b.weekday);
+        QCOMPARE(a.comment, b.comment);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSchoolCalendar)
+#include "tst_school_calendar.moc"
