@@ -8,6 +8,11 @@ QString schemeListPath()
     return inDataFolder(dir_spis + QStringLiteral("/spisok.ini"));
 }
 
+QString schoolCalendarPath()
+{
+    return inDataFolder(dir_spis + QStringLiteral("/calendar.ini"));
+}
+
 QString schemeFilePath(const QString &name)
 {
     return inDataFolder(dir_spis + QLatin1Char('/') + name + QStringLiteral(".ini"));

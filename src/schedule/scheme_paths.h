@@ -4,4 +4,5 @@
 #include <QString>
 
 QString schemeListPath(); // adr/dir_spis/spisok.ini
+QString schoolCalendarPath(); // adr/dir_spis/calendar.ini
 QString schemeFilePath(const QString &name); // adr/dir_spis/<name>.ini

@@ -83,6 +83,7 @@ void TForm3::LoadSpisok(bool downloadSchemes)
     m_editedScheme.clear();
     markUnsaved(false);
     loadSchemeNames(downloadSchemes);
+    Form1->loadSchoolCalendar(); // its scheme names are checked against the list just read
 
     if (sListView2->count() == 0) {
         sGroupBox6->setEnabled(false);

@@ -106,21 +106,28 @@ QString TForm1::schemeNameInForce() const
 void TForm1::Soob()
 {
     const QDateTime moment = Clock::now();
-    StatusResult result = evaluateStatus(
-        { zvon, moment.date().dayOfWeek(), moment.time(), nul_ur, zakonch1, zakonch3 });
-    // A scheme that came into force at the end of today starts tomorrow: its later lessons
-    // must not ring today.
-    if (m_dayEndedOn == moment.date() && result.status != StatusNone)
-        result = dayOverStatus(zakonch1);
-    if (m_schemeFileMissing) {
-        Label1->setText(schemeNameInForce() + QStringLiteral("\r\nНет файла расписания"));
+    const DayPlan plan = dayPlan(moment.date());
+    // A day without bells, or a scheme without times: the name and why, nothing rings or plays.
+    const bool noBells = plan.rule && plan.rule->kind == CalendarRule::Kind::NoBells;
+    const bool noTimes = plan.rule && plan.rule->kind == CalendarRule::Kind::Scheme
+        ? plan.times == nullptr
+        : m_schemeFileMissing;
+    if (noBells || noTimes) {
+        Label1->setText(plan.name + QStringLiteral("\r\n")
+                        + (noBells ? plan.rule->text : QStringLiteral("Нет файла расписания")));
         Form2->Rectangle3->setProperty("tag", 0);
         if (Timer1->isActive())
             StopMusic();
         return;
     }
+    StatusResult result
+        = evaluateStatus({ *plan.times, plan.weekday, moment.time(), nul_ur, zakonch1, zakonch3 });
+    // A scheme that came into force at the end of today starts tomorrow: its later lessons
+    // must not ring today.
+    if (m_dayEndedOn == moment.date() && result.status != StatusNone)
+        result = dayOverStatus(zakonch1);
     Form2->Rectangle3->setProperty("tag", 1);
-    const QString text = schemeNameInForce() + QStringLiteral("\r\n") + result.secondLine;
+    const QString text = plan.name + QStringLiteral("\r\n") + result.secondLine;
     if (result.status == StatusNone) {
         Label1->setText(text);
         return;
@@ -139,12 +146,12 @@ void TForm1::Soob()
     Form2->Label3->setText(Label1->text());
     if (result.status != StatusBreak && Timer1->isActive())
         StopMusic();
-    actOnStateChange(result.status);
+    actOnStateChange(result.status, !plan.rule);
     if (result.status == StatusBreak && Form3->CheckBox3->isChecked() && !Timer1->isActive())
         StartMusic();
 }
 
-void TForm1::actOnStateChange(int status)
+void TForm1::actOnStateChange(int status, bool ordinaryDay)
 {
     if (status == star_status)
         return;
@@ -166,7 +173,7 @@ void TForm1::actOnStateChange(int status)
         stop_obnov_spis = 0;
         if (bellsOn)
             PlayBell(BellEvent::LessonsOver);
-        if (Form3->CheckBox6->isChecked()) {
+        if (Form3->CheckBox6->isChecked() && ordinaryDay) { // a calendar day never advances
             Image2Click(); // the next scheme comes into force, taken silently on the next tick
             m_dayEndedOn = Clock::now().date();
         }

@@ -2,8 +2,10 @@
 // bell status, with arrows that step through the schemes. It runs the status engine's tick.
 #pragma once
 
+#include "common/schedule_arrays.h"
 #include "schedule/bell_choice.h"
 #include "schedule/media_player.h"
+#include "schedule/school_calendar.h"
 
 #include <QDate>
 #include <QWidget>
@@ -77,10 +79,23 @@ public:
     // The list item at position shem_num: the scheme the strip names; empty when there is none.
     QString schemeNameInForce() const;
 
+    // Reads the mode folder's calendar.ini against the list; its bad lines are reported.
+    void loadSchoolCalendar();
+
 private:
+    // What a day runs: the scheme named on the strip, its times (nullptr when its file is
+    // missing), the weekday whose times ring, and the calendar's rule of the day, if any.
+    struct DayPlan
+    {
+        QString name;
+        const Zvon *times;
+        int weekday;
+        std::optional<CalendarRule> rule;
+    };
+    DayPlan dayPlan(const QDate &day);
     void buildTray();
     void showTrayIconWhenTrayExists();
-    void actOnStateChange(int status);
+    void actOnStateChange(int status, bool ordinaryDay);
     void stepToScheme(int step);
     void playNextTrack();
     void musicTrackEnded();
@@ -93,6 +108,14 @@ private:
     int m_trayTries = 0;
     bool m_singleActivationTray = false; // the tray never reports a double click
     bool m_schemeFileMissing = false; // the scheme in force has no file: no times, no bells
+    QList<CalendarRule> m_calendar; // the school calendar's rules; empty without calendar.ini
+    struct
+    {
+        QDate day;
+        QString name;
+        Zvon times;
+        bool loaded = false;
+    } m_dayScheme; // the scheme a calendar rule brings in for one day
     // The day whose end brought the next scheme into force: that scheme starts the next day.
     QDate m_dayEndedOn;
 };

@@ -24,19 +24,21 @@ namespace {
 const QDate kMonday(2026, 12, 7);
 
 // A scheme whose five school days are the same lessons, each "start:end:break" with the break
-// blank after the last.
-QStringList weekScheme(const QList<QStringList> &lessons)
+// blank after the last; Friday may have lessons of its own.
+QStringList weekScheme(const QList<QStringList> &lessons, const QList<QStringList> &friday = {})
 {
     QStringList lines;
     for (int row = 0; row < 10; ++row) {
         QString line;
         for (int day = 1; day <= 7; ++day) {
-            if (day > 5 || row >= lessons.size()) {
+            const QList<QStringList> &ofDay = day == 5 && !friday.isEmpty() ? friday : lessons;
+            if (day > 5 || row >= ofDay.size()) {
                 line += QStringLiteral(" : : : : : :");
                 continue;
             }
-            const QStringList &l = lessons[row]; // start h, start m, end h, end m, break
-            const int minutes = (l[2].toInt() * 60 + l[3].toInt()) - (l[0].toInt() * 60 + l[1].toInt());
+            const QStringList &l = ofDay[row]; // start h, start m, end h, end m, break
+            const int minutes
+                = (l[2].toInt() * 60 + l[3].toInt()) - (l[0].toInt() * 60 + l[1].toInt());
             line += QStringLiteral("%1:%2:%3:%4:%5:%6:")
                         .arg(l[0], l[1], l[2], l[3])
                         .arg(minutes)
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void everyBellOncePerChangeAndMusicNeverInALesson();
+    void calendarDaysRingTheirOwnBells();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -81,9 +84,9 @@ void TestSchoolWeek::init()
         QFile file(m_data->path(QLatin1String(track)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    m_data->writeLines(QStringLiteral("local/spisok.ini"),
-                       { "Уроки окончены", "", "---", "Скоро уроки", "", "---", "Основное",
-                         "Сокращенное" });
+    m_data->writeLines(
+        QStringLiteral("local/spisok.ini"),
+        { "Уроки окончены", "", "---", "Скоро уроки", "", "---", "Основное", "Сокращенное" });
     m_data->writeLines(QStringLiteral("local/Основное.ini"),
                        weekScheme({ { "8", "00", "8", "40", "10" },
                                     { "8", "50", "9", "35", "15" },
@@ -116,10 +119,10 @@ void TestSchoolWeek::everyBellOncePerChangeAndMusicNeverInALesson()
     const QString begin = ring(BellEvent::LessonStart);
     const QString pause = ring(BellEvent::Break);
     const QString over = ring(BellEvent::LessonsOver);
-    const QStringList longDay { "08:00:00", "08:40:00", "08:50:00", "09:35:00", "09:50:00",
-                                "10:35:00" };
-    const QStringList shortDay { "08:00:00", "08:30:00", "08:35:00", "09:05:00", "09:10:00",
-                                 "09:40:00" };
+    const QStringList longDay { "08:00:00", "08:40:00", "08:50:00",
+                                "09:35:00", "09:50:00", "10:35:00" };
+    const QStringList shortDay { "08:00:00", "08:30:00", "08:35:00",
+                                 "09:05:00", "09:10:00", "09:40:00" };
     const QStringList files { begin, pause, begin, pause, begin, over };
     QList<Bell> expected;
     QStringList expectedSchemes;
@@ -185,6 +188,80 @@ void TestSchoolWeek::everyBellOncePerChangeAndMusicNeverInALesson()
     QCOMPARE(schemes, expectedSchemes);
     QCOMPARE(breaksWithMusic, 2 + 4 * 2); // Monday's first break came before the start
     QVERIFY(musicPlayer()->played().size() >= breaksWithMusic);
+}
+
+// A week with a school calendar: a holiday Monday, a Tuesday on Friday's times, a Wednesday on
+// the shorter scheme, then ordinary days. Each working day rings its own bells once; the
+// holiday rings and plays nothing; the schemes take turns only after ordinary days.
+void TestSchoolWeek::calendarDaysRingTheirOwnBells()
+{
+    destroyWindows();
+    nul_ur = 0;
+    m_data->writeLines(QStringLiteral("local/Основное.ini"),
+                       weekScheme({ { "8", "00", "8", "40", "10" },
+                                    { "8", "50", "9", "35", "15" },
+                                    { "9", "50", "10", "35", " " } },
+                                  { { "9", "00", "9", "40", "10" },
+                                    { "9", "50", "10", "30", "10" },
+                                    { "10", "40", "11", "20", " " } }));
+    m_data->writeLines(QStringLiteral("local/calendar.ini"),
+                       { "; a week of exceptions", "07.12.2026 Каникулы",
+                         "08.12.2026 как пятница ; Friday's bells on a Tuesday",
+                         "09.12.2026 схема Сокращенное" });
+    Clock::setFixed(QDateTime(kMonday, QTime(7, 0)));
+    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
+    Form3->CheckBox1->setChecked(true);
+    Form3->sRadioButton4->setChecked(true);
+    Form3->CheckBox3->setChecked(true);
+    Form3->CheckBox6->setChecked(true);
+
+    const QString data = QDir::currentPath() + QLatin1Char('/');
+    const QString begin = data + ringFile(BellEvent::LessonStart);
+    const QString pause = data + ringFile(BellEvent::Break);
+    const QString over = data + ringFile(BellEvent::LessonsOver);
+    const QStringList files { begin, pause, begin, pause, begin, over };
+    const QStringList longDay { "08:00:00", "08:40:00", "08:50:00",
+                                "09:35:00", "09:50:00", "10:35:00" };
+    const QStringList fridays { "09:00:00", "09:40:00", "09:50:00",
+                                "10:30:00", "10:40:00", "11:20:00" };
+    const QStringList shortDay { "08:00:00", "08:30:00", "08:35:00",
+                                 "09:05:00", "09:10:00", "09:40:00" };
+    // Tuesday as Friday, Wednesday the shorter scheme, Thursday the main one, Friday the next.
+    const QList<const QStringList *> days { &fridays, &shortDay, &longDay, &shortDay };
+    QStringList want;
+    for (int day = 1; day <= 4; ++day) {
+        for (int i = 0; i < 6; ++i)
+            want << bellText(Bell {
+                QDateTime(kMonday.addDays(day), QTime::fromString((*days[day - 1])[i], "HH:mm:ss")),
+                files[i] });
+    }
+
+    QStringList got;
+    QStringList names;
+    bool musicOnTheHoliday = false;
+    const QDateTime end(kMonday.addDays(5), QTime(0, 0));
+    for (QDateTime now(kMonday, QTime(7, 0)); now < end; now = now.addSecs(1)) {
+        Clock::setFixed(now);
+        const qsizetype bellsBefore = bellPlayer()->played().size();
+        Form1->Timer2Timer();
+        if (Form1->Timer1->isActive())
+            Form1->Timer1Timer(); // the break music's tick, at once
+        const QStringList played = bellPlayer()->played();
+        for (qsizetype i = bellsBefore; i < played.size(); ++i)
+            got << bellText(Bell { now, played[i] });
+        if (now.date() == kMonday && musicPlayer()->isPlaying())
+            musicOnTheHoliday = true;
+        if (now.time() == QTime(8, 25))
+            names << Form1->Label1->text().section(QStringLiteral("\r\n"), 0, 0);
+        if (now == QDateTime(kMonday, QTime(8, 25)))
+            QCOMPARE(Form1->Label1->text(), QStringLiteral("Основное\r\nКаникулы"));
+    }
+    if (got != want)
+        qWarning().noquote() << "rung:\n" + got.join(QLatin1Char('\n'));
+    QCOMPARE(got, want);
+    QVERIFY(!musicOnTheHoliday);
+    QCOMPARE(names,
+             QStringList({ "Основное", "Основное", "Сокращенное", "Основное", "Сокращенное" }));
 }
 
 QTEST_MAIN(TestSchoolWeek)
