@@ -41,5 +41,7 @@ bool isUsableSchemeName(const QString &name)
     // The list file holds names in Windows-1251: any other letter would come back as "?".
     if (!Cp1251::canEncode(name))
         return false;
-    return name.compare(QLatin1String("spisok"), Qt::CaseInsensitive) != 0;
+    // The list's and the school calendar's own files lie beside the schemes.
+    return name.compare(QLatin1String("spisok"), Qt::CaseInsensitive) != 0
+        && name.compare(QLatin1String("calendar"), Qt::CaseInsensitive) != 0;
 }

@@ -27,7 +27,7 @@ std::optional<CurlApi> load()
     QLibrary *library = loadFirstLibrary(libraryNames());
     if (!library)
         return std::nullopt;
-    CurlApi api{};
+    CurlApi api {};
     const bool complete = resolve(*library, "curl_easy_init", api.easyInit)
         && resolve(*library, "curl_easy_setopt", api.easySetopt)
         && resolve(*library, "curl_easy_perform", api.easyPerform)

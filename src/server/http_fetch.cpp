@@ -113,8 +113,7 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits)
 
     api->easySetopt(curl, CURLOPT_URL, address.constData());
     api->easySetopt(curl, CURLOPT_HTTPHEADER, request.headers());
-    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
-                     std::min(kConnectTimeoutMs, limits.timeoutMs));
+    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(kConnectTimeoutMs, limits.timeoutMs));
     api->easySetopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
     api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
     api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);

@@ -1,6 +1,7 @@
 #include "server/server_link.h"
 
 #include "common/clock.h"
+#include "common/error_report.h"
 #include "common/globals.h"
 #include "server/handshake_reply.h"
 #include "server/http_fetch.h"
@@ -156,6 +157,13 @@ void ServerLink::Timer1Timer()
         exchangeFailed();
         return;
     }
+    // The school calendar comes with the list, before the list is read against it. No file on
+    // the server (an empty reply) means no calendar; a failed download keeps the cached one.
+    const QString calendar
+        = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("calendar.ini")),
+                     budget.limits(kSchemeFileMaxBytes));
+    if (calendar != kDownloadError)
+        reportingErrors([&] { Form3->saveCalendarCache(calendar); });
     Form3->SaveWeb(list, QStringLiteral("spisok"));
     m_schedulesFrom = Clock::now();
     setState(LinkState::Up);
@@ -173,8 +181,8 @@ void ServerLink::Timer2Timer()
 {
     if (stop_obnov_spis != 0)
         return;
-    const QString shown = Form1->Label1->text();
-    const qsizetype lineEnd = shown.indexOf(QStringLiteral("\r\n"));
-    tek_spis = lineEnd < 0 ? QString() : shown.left(lineEnd);
+    // The scheme in force, not the strip's first line: on a calendar day the strip names the
+    // day's scheme, which must not stay in force after it.
+    tek_spis = Form1->schemeNameInForce();
     ServerConekt();
 }

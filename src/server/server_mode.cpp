@@ -14,6 +14,7 @@
 #include "shell/time_widget.h"
 
 #include <QAction>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -142,6 +143,16 @@ void TForm3::ServLockal()
         link->ServerConekt();
     }
     ComboEnabl();
+}
+
+void TForm3::saveCalendarCache(const QString &content)
+{
+    if (dir_spis != QLatin1String("server"))
+        return;
+    if (content.trimmed().isEmpty())
+        QFile::remove(schoolCalendarPath());
+    else
+        TextFile::writeText(schoolCalendarPath(), content);
 }
 
 void TForm3::SaveWeb(const QString &content, const QString &name)

@@ -144,6 +144,8 @@ public:
     void ServLockal();
     void showLinkState();
     void SaveWeb(const QString &content, const QString &name);
+    // The school calendar downloaded with the list into the server folder; empty removes it.
+    void saveCalendarCache(const QString &content);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -105,6 +105,7 @@ private Q_SLOTS:
     void addressWithLeadingZerosReachesThePlainHost();
     void serverDownRunsTheCachedSchemes();
     void emptyRepliesKeepTheCache();
+    void schoolCalendarComesWithTheList();
 
 private:
     void useServer();
@@ -705,6 +706,42 @@ void TestServerMode::emptyRepliesKeepTheCache()
     QVERIFY(Form1->Timer2->isActive());
     QVERIFY(Form3->LabelLink->text().startsWith(
         QStringLiteral("Сервер не отдал список звонков. Работает расписание от 07.12.2026 08:10")));
+}
+
+// The school's calendar.ini is downloaded with the list into the cache and used; gone from the
+// server it goes from the cache; with the server down the cached one stays in use.
+void TestServerMode::schoolCalendarComesWithTheList()
+{
+    writeUtf8(m_serverRoot.filePath("zvonok/calendar.ini"),
+              "; the week\n07.12.2026 Каникулы\n08.12.2026 схема Сервер Б\n");
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    QCOMPARE(m_data->readLines(QStringLiteral("server/calendar.ini")).value(1),
+             QStringLiteral("07.12.2026 Каникулы"));
+    Form1->Soob(); // Monday 8:10
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nКаникулы"));
+    Clock::setFixed(QDateTime(QDate(2026, 12, 8), QTime(10, 10)));
+    Form1->Soob(); // Tuesday runs the other scheme of the list, named on the strip
+    QVERIFY(Form1->Label1->text().startsWith(QStringLiteral("Сервер Б\r\n")));
+    QCOMPARE(shem_num, 1); // the scheme in force stays for the next ordinary day
+
+    m_server.reset(); // the server goes away: the cached calendar stays
+    Form3->link->Timer2Timer();
+    QVERIFY(QFile::exists(m_data->path("server/calendar.ini")));
+    Form3->ServLockal();
+    Form1->Soob();
+    QVERIFY(Form1->Label1->text().startsWith(QStringLiteral("Сервер Б\r\n")));
+
+    m_server = std::make_unique<SchoolServerThread>(
+        SchoolServerConfig { m_serverRoot.path(), kUser, kPassword });
+    QVERIFY(QFile::remove(m_serverRoot.filePath("zvonok/calendar.ini")));
+    port_serv = QString::number(m_server->server()->handshakePort());
+    Form3->link->Timer2Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(m_data->path("server/calendar.ini")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    Form1->Soob();
+    QVERIFY(Form1->Label1->text().startsWith(QStringLiteral("Сервер А\r\n")));
 }
 
 QTEST_MAIN(TestServerMode)
