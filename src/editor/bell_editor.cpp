@@ -145,8 +145,7 @@ void TForm3::Rectangle9Click()
     saveEditedScheme();
     shem_num = 1;
     selectScheme(name);
-    m_editedScheme.clear(); // read back from the file just written
-    ListView2Click();
+    loadIntoEditor(name); // read back from the file just written
     Form1->startScheme(sListView2->item(0)->text());
     Form6->Soob(QStringLiteral("Данные сохранены"), 0);
 }

@@ -109,7 +109,6 @@ BellGrid buildBellGrid(QWidget *parent)
         grid.labnom[row] = number;
     }
 
-    static const char *const shortNames[] = { "", "пн", "вт", "ср", "чт", "пт", "сб", "вс" };
     for (int day = 1; day <= kWeekdays; ++day) {
         auto *button = new QRadioButton(parent);
         button->setObjectName(QStringLiteral("denradbut_%1").arg(day));
@@ -119,7 +118,7 @@ BellGrid buildBellGrid(QWidget *parent)
         const int left = day == 1 ? grid.comb[1][1]->x() : grid.denradbut[day - 1]->x() + 50;
         button->move(left, grid.labnom[kLessonRows]->y() + 30);
         grid.denradbut[day] = button;
-        auto *label = new QLabel(QString::fromUtf8(shortNames[day]), parent);
+        auto *label = new QLabel(DenNedShort(day), parent);
         label->setObjectName(QStringLiteral("denradlab_%1").arg(day));
         label->setProperty("day", day);
         label->setFixedWidth(20);

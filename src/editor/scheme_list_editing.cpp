@@ -56,7 +56,7 @@ void TForm3::Image4Click()
     selectScheme(name);
     SaveSpisokLocal();
     CreateNewShema(name);
-    ListView2Click();
+    loadIntoEditor(name);
     sEdit6->clear();
     sEdit6->setFocus();
     sGroupBox6->setEnabled(true);
@@ -104,9 +104,8 @@ void TForm3::E1Click()
         return;
     }
     selectScheme(sListView2->item(0)->text());
-    m_editedScheme.clear();
     shem_num = 1;
-    ListView2Click();
+    loadIntoEditor(sListView2->item(0)->text());
     Form1->startScheme(sListView2->item(0)->text());
 }
 

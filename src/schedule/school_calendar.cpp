@@ -13,12 +13,9 @@ const QString kAs = QStringLiteral("как");
 // 1 .. 7 for a full or short weekday name in any case; 0 for anything else.
 int weekdayNamed(const QString &word)
 {
-    static const QStringList shortNames
-        = { QStringLiteral("пн"), QStringLiteral("вт"), QStringLiteral("ср"), QStringLiteral("чт"),
-            QStringLiteral("пт"), QStringLiteral("сб"), QStringLiteral("вс") };
     const QString lower = word.trimmed().toLower();
     for (int day = 1; day <= 7; ++day) {
-        if (lower == shortNames[day - 1] || lower == DenNed(day).toLower())
+        if (lower == DenNedShort(day) || lower == DenNed(day).toLower())
             return day;
     }
     return 0;

@@ -13,6 +13,14 @@ QString DenNed(int i)
     return i >= 1 && i <= names.size() ? names.at(i - 1) : QString();
 }
 
+QString DenNedShort(int i)
+{
+    static const QStringList names
+        = { QStringLiteral("пн"), QStringLiteral("вт"), QStringLiteral("ср"), QStringLiteral("чт"),
+            QStringLiteral("пт"), QStringLiteral("сб"), QStringLiteral("вс") };
+    return i >= 1 && i <= names.size() ? names.at(i - 1) : QString();
+}
+
 int todayWeekday()
 {
     return Clock::now().date().dayOfWeek();

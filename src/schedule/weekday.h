@@ -6,5 +6,8 @@
 // "Понедельник" .. "Воскресенье" for 1 .. 7; empty for any other number.
 QString DenNed(int i);
 
+// "пн" .. "вс" for 1 .. 7; empty for any other number.
+QString DenNedShort(int i);
+
 // Today's weekday by the program's clock.
 int todayWeekday();

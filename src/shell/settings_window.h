@@ -96,6 +96,7 @@ public:
     // False when that save failed: the edits are still there and must not be thrown away.
     bool askToSaveEdits();
     QString editedScheme() const { return m_editedScheme; }
+    QStringList schemeNames() const; // the list's names, in order
 
     // The bell time grid: which boxes the user may change, and the lesson numbers of the rows.
     void ComboEnabl();
@@ -182,6 +183,7 @@ private:
     void selectScheme(const QString &name); // highlighted without loading it into the editor
     void saveEditedScheme();
     void loadIntoEditor(const QString &name); // the scheme's week from its file into the grid
+
     void enableSchemeEditing(bool enabled);
 
     std::unique_ptr<MediaPlayer> m_listenPlayer;

@@ -124,10 +124,15 @@ void TForm3::SaveSpisokLocal()
     std::array<QString, 4> texts;
     for (int i = 0; i < 4; ++i)
         texts[i] = *messages[i] = messageOrDefault(i, *messages[i]);
+    TextFile::writeLines(schemeListPath(), schemeListLines(texts, schemeNames()));
+}
+
+QStringList TForm3::schemeNames() const
+{
     QStringList names;
     for (int i = 0; i < sListView2->count(); ++i)
         names << sListView2->item(i)->text();
-    TextFile::writeLines(schemeListPath(), schemeListLines(texts, names));
+    return names;
 }
 
 void TForm3::LoadShema(const QString &im)
@@ -202,7 +207,6 @@ bool TForm3::askToSaveEdits()
     if (answer != QStringLiteral("Да")) {
         // Dropped on every weekday: the editor shows the scheme as its file has it.
         reportingErrors([this] { loadIntoEditor(m_editedScheme); });
-        markUnsaved(false);
         return true;
     }
     return reportingErrors([this] { saveEditedScheme(); });

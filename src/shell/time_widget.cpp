@@ -209,11 +209,19 @@ void TForm1::stepToScheme(int step)
     }
 }
 
+std::optional<Zvon> TForm1::readSchemeTimes(const QString &name)
+{
+    if (!isUsableSchemeName(name) || !QFile::exists(schemeFilePath(name)))
+        return std::nullopt;
+    return zvonFromSchemeLines(TextFile::readLines(schemeFilePath(name), kLessonRows));
+}
+
 bool TForm1::LoadFile(const QString &im)
 {
-    if (!isUsableSchemeName(im) || !QFile::exists(schemeFilePath(im)))
+    const std::optional<Zvon> times = readSchemeTimes(im);
+    if (!times)
         return false;
-    zvon = zvonFromSchemeLines(TextFile::readLines(schemeFilePath(im), kLessonRows));
+    zvon = *times;
     start_prog = 1;
     return true;
 }

@@ -93,6 +93,9 @@ private:
         std::optional<CalendarRule> rule;
     };
     DayPlan dayPlan(const QDate &day);
+    // The times of scheme `name` from its file; nothing when it has no file. Throws when the
+    // file cannot be read.
+    static std::optional<Zvon> readSchemeTimes(const QString &name);
     void buildTray();
     void showTrayIconWhenTrayExists();
     void actOnStateChange(int status, bool ordinaryDay);

@@ -5,13 +5,10 @@
 #include "common/error_report.h"
 #include "common/globals.h"
 #include "common/text_file.h"
-#include "schedule/scheme_file.h"
-#include "schedule/scheme_name.h"
 #include "schedule/scheme_paths.h"
 #include "shell/settings_window.h"
 
 #include <QFile>
-#include <QListWidget>
 
 namespace {
 
@@ -25,12 +22,9 @@ void TForm1::loadSchoolCalendar()
     m_dayScheme = {};
     if (!QFile::exists(schoolCalendarPath()))
         return; // no calendar: every day is an ordinary one
-    QStringList names;
-    for (int i = 0; i < Form3->sListView2->count(); ++i)
-        names << Form3->sListView2->item(i)->text();
     reportingErrors([&] {
         const SchoolCalendar calendar = parseSchoolCalendar(
-            TextFile::readLines(schoolCalendarPath(), kCalendarMaxLines), names);
+            TextFile::readLines(schoolCalendarPath(), kCalendarMaxLines), Form3->schemeNames());
         m_calendar = calendar.rules;
         for (const QString &problem : calendar.problems)
             reportError(problem);
@@ -55,9 +49,8 @@ TForm1::DayPlan TForm1::dayPlan(const QDate &day)
         if (m_dayScheme.day != day || m_dayScheme.name != rule->text) {
             m_dayScheme = { day, rule->text, {}, false };
             reportingErrors([&] {
-                if (isUsableSchemeName(rule->text) && QFile::exists(schemeFilePath(rule->text))) {
-                    m_dayScheme.times = zvonFromSchemeLines(
-                        TextFile::readLines(schemeFilePath(rule->text), kLessonRows));
+                if (const std::optional<Zvon> times = readSchemeTimes(rule->text)) {
+                    m_dayScheme.times = *times;
                     m_dayScheme.loaded = true;
                 }
             });
