@@ -1,5 +1,6 @@
 #include "schedule/school_calendar.h"
 
+#include "common/cp1251.h"
 #include "schedule/weekday.h"
 
 #include <QRegularExpression>
@@ -98,6 +99,7 @@ SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &
         }
         if (semicolon >= 0)
             rule->comment = line.mid(semicolon + 1).trimmed();
+        rule->line = static_cast<int>(i);
         calendar.rules << *rule;
     }
     return calendar;
@@ -112,27 +114,114 @@ std::optional<CalendarRule> calendarRuleFor(const QList<CalendarRule> &rules, co
     return std::nullopt;
 }
 
+QString schoolCalendarLine(const CalendarRule &rule)
+{
+    QString line = dateText(rule.from);
+    if (rule.to != rule.from)
+        line += QLatin1Char('-') + dateText(rule.to);
+    switch (rule.kind) {
+    case CalendarRule::Kind::Scheme:
+        line += QLatin1Char(' ') + kScheme + QLatin1Char(' ') + rule.text;
+        break;
+    case CalendarRule::Kind::AsWeekday:
+        line += QLatin1Char(' ') + kAs + QLatin1Char(' ') + DenNed(rule.weekday).toLower();
+        break;
+    case CalendarRule::Kind::NoBells:
+        line += QLatin1Char(' ') + rule.text;
+        break;
+    }
+    if (!rule.comment.isEmpty())
+        line += QStringLiteral(" ; ") + rule.comment;
+    return line;
+}
+
 QStringList schoolCalendarLines(const QList<CalendarRule> &rules)
 {
     QStringList lines;
-    for (const CalendarRule &rule : rules) {
-        QString line = dateText(rule.from);
-        if (rule.to != rule.from)
-            line += QLatin1Char('-') + dateText(rule.to);
-        switch (rule.kind) {
-        case CalendarRule::Kind::Scheme:
-            line += QLatin1Char(' ') + kScheme + QLatin1Char(' ') + rule.text;
-            break;
-        case CalendarRule::Kind::AsWeekday:
-            line += QLatin1Char(' ') + kAs + QLatin1Char(' ') + DenNed(rule.weekday).toLower();
-            break;
-        case CalendarRule::Kind::NoBells:
-            line += QLatin1Char(' ') + rule.text;
-            break;
-        }
-        if (!rule.comment.isEmpty())
-            line += QStringLiteral(" ; ") + rule.comment;
-        lines << line;
-    }
+    for (const CalendarRule &rule : rules)
+        lines << schoolCalendarLine(rule);
     return lines;
+}
+
+namespace {
+
+bool sameDay(const CalendarRule &a, const CalendarRule &b)
+{
+    return a.from == b.from && a.to == b.to && a.kind == b.kind && a.text == b.text
+        && a.weekday == b.weekday && a.comment == b.comment;
+}
+
+// What is wrong with the rule's own words; empty when nothing.
+QString wordsProblem(const CalendarRule &rule, const QStringList &schemeNames)
+{
+    switch (rule.kind) {
+    case CalendarRule::Kind::NoBells: {
+        if (rule.text.trimmed().isEmpty())
+            return QStringLiteral("не написано, что это за день");
+        if (rule.text.contains(QLatin1Char(';')))
+            return QStringLiteral("в тексте не может быть знака «;»: с него начинается комментарий");
+        const QString first = rule.text.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
+        if (first == kScheme || first == kAs)
+            return QStringLiteral("текст не может начинаться со слова «%1»: так начинается "
+                                  "правило со схемой или днём недели")
+                .arg(first);
+        return QString();
+    }
+    case CalendarRule::Kind::Scheme:
+        if (!schemeNames.contains(rule.text))
+            return QStringLiteral("схемы «%1» нет в списке").arg(rule.text);
+        if (rule.text.contains(QLatin1Char(';')))
+            return QStringLiteral("в названии схемы «%1» есть знак «;»: календарь не может её "
+                                  "назвать")
+                .arg(rule.text);
+        return QString();
+    case CalendarRule::Kind::AsWeekday:
+        return DenNed(rule.weekday).isEmpty() ? QStringLiteral("нет такого дня недели")
+                                              : QString();
+    }
+    return QString();
+}
+
+} // namespace
+
+QString calendarRuleProblem(const CalendarRule &rule, const QStringList &schemeNames)
+{
+    if (!rule.from.isValid() || !rule.to.isValid())
+        return QStringLiteral("такой даты нет");
+    if (rule.to < rule.from)
+        return QStringLiteral("период кончается раньше, чем начинается");
+    const QString problem = wordsProblem(rule, schemeNames);
+    if (!problem.isEmpty())
+        return problem;
+    if (!Cp1251::canEncode(rule.text + rule.comment))
+        return QStringLiteral("в тексте есть знаки, которых нет в кодировке Windows-1251");
+    const SchoolCalendar readBack = parseSchoolCalendar({ schoolCalendarLine(rule) }, schemeNames);
+    if (readBack.rules.size() != 1 || !sameDay(readBack.rules.first(), rule))
+        return QStringLiteral("правило «%1» не читается так, как написано")
+            .arg(schoolCalendarLine(rule));
+    return QString();
+}
+
+QString calendarRuleDates(const CalendarRule &rule)
+{
+    return rule.to == rule.from ? dateText(rule.from)
+                                : dateText(rule.from) + QStringLiteral(" – ") + dateText(rule.to);
+}
+
+QString calendarRuleMeaning(const CalendarRule &rule)
+{
+    static const QStringList onWeekday
+        = { QStringLiteral("в понедельник"), QStringLiteral("во вторник"),
+            QStringLiteral("в среду"),       QStringLiteral("в четверг"),
+            QStringLiteral("в пятницу"),     QStringLiteral("в субботу"),
+            QStringLiteral("в воскресенье") };
+    switch (rule.kind) {
+    case CalendarRule::Kind::NoBells:
+        return QStringLiteral("Нет звонков: ") + rule.text;
+    case CalendarRule::Kind::Scheme:
+        return QStringLiteral("Схема «%1»").arg(rule.text);
+    case CalendarRule::Kind::AsWeekday:
+        return QStringLiteral("Как ") + onWeekday.value(rule.weekday - 1);
+    }
+    return QString();
 }

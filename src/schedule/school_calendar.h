@@ -19,6 +19,7 @@ struct CalendarRule
     QString text; // NoBells: the strip's text; Scheme: the scheme's name
     int weekday = 0; // AsWeekday: 1 Monday .. 7 Sunday
     QString comment; // the line's text after ";", trimmed
+    int line = -1; // the rule's line in the file, from 0; -1 for a rule not read from one
 };
 
 struct SchoolCalendar
@@ -26,6 +27,9 @@ struct SchoolCalendar
     QList<CalendarRule> rules; // in file order: a later rule wins over an earlier one
     QStringList problems; // one Russian message for each line that could not be read
 };
+
+// The longest calendar read: a school's is some dozens of lines.
+constexpr int kSchoolCalendarMaxLines = 10000;
 
 // Reads the file's lines. A line that cannot be read (a date that does not exist, a range that
 // ends before it starts, a scheme not among `schemeNames`, an unknown day, no description) is
@@ -35,5 +39,18 @@ SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &
 // The rule of `day`: the last rule whose dates hold it; nothing on an ordinary day.
 std::optional<CalendarRule> calendarRuleFor(const QList<CalendarRule> &rules, const QDate &day);
 
-// The file's lines for the rules, in their order, each read back as written.
+// The file's line for a rule, read back as written.
+QString schoolCalendarLine(const CalendarRule &rule);
+
+// The file's lines for the rules, in their order.
 QStringList schoolCalendarLines(const QList<CalendarRule> &rules);
+
+// Why a rule cannot be written as a line that reads back as the same rule (a text empty, with a
+// ";", read as another kind of day or with a letter Windows-1251 has not; a scheme not in the
+// list; a range that ends before it starts), in Russian; empty when it can.
+QString calendarRuleProblem(const CalendarRule &rule, const QStringList &schemeNames);
+
+// For people: the rule's dates ("28.12.2026 – 11.01.2027") and what the day is ("Нет звонков:
+// Каникулы", "Схема «Сокращенное»", "Как в пятницу").
+QString calendarRuleDates(const CalendarRule &rule);
+QString calendarRuleMeaning(const CalendarRule &rule);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+class CalendarWindow;
 class ModeSwitch;
 class QAction;
 class QEventLoop;
@@ -82,6 +83,8 @@ public:
     QToolButton *Image9; // "Копировать в буфер обмена"
     QGroupBox *sGroupBox6; // the editor panel "Время"
     BellGrid grid;
+    QPushButton *calendarButton; // "Календарь": opens the school calendar
+    CalendarWindow *calendarWindow; // the school calendar's own window
 
     // Scheme list and scheme files of the current mode folder.
     // Reads the list and brings a scheme into force; after a download of the list, with

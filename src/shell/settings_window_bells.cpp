@@ -3,8 +3,10 @@
 #include "shell/settings_window.h"
 
 #include "common/error_report.h"
+#include "schedule/calendar_window.h"
 #include "shell/named_control.h"
 #include "shell/pictures.h"
+#include "shell/time_widget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -55,11 +57,19 @@ QGroupBox *TForm3::buildBellScheduleBox()
     auto *addRow = new QHBoxLayout;
     addRow->addWidget(sEdit6, 1);
     addRow->addWidget(Image4);
+    calendarButton = named(new QPushButton(QStringLiteral("Календарь"), box), "calendarButton");
+    calendarButton->setToolTip(QStringLiteral("Каникулы, праздники и дни с другими звонками"));
+    calendarWindow = new CalendarWindow([this] { return schemeNames(); }, this);
+    connect(calendarButton, &QPushButton::clicked, calendarWindow, &CalendarWindow::showCalendar);
+    // What the window writes counts at once: the strip reads the calendar again.
+    connect(calendarWindow, &CalendarWindow::calendarWritten, this,
+            [] { Form1->loadSchoolCalendar(); });
     auto *listColumn = new QVBoxLayout;
     listColumn->addWidget(CheckBox6);
     listColumn->addWidget(listCaption);
     listColumn->addWidget(sListView2, 1);
     listColumn->addLayout(addRow);
+    listColumn->addWidget(calendarButton);
 
     sGroupBox6 = named(new QGroupBox(QStringLiteral("Время"), box), "sGroupBox6");
     sGroupBox6->setFixedSize(kTimeBoxWidth, kTimeBoxHeight);

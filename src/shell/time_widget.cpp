@@ -106,6 +106,7 @@ QString TForm1::schemeNameInForce() const
 void TForm1::Soob()
 {
     const QDateTime moment = Clock::now();
+    followSchoolCalendarFile(); // a calendar edited by hand or in its window counts at once
     const DayPlan plan = dayPlan(moment.date());
     // A day without bells, or a scheme without times: the name and why, nothing rings or plays.
     const bool noBells = plan.rule && plan.rule->kind == CalendarRule::Kind::NoBells;

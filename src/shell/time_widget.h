@@ -81,6 +81,8 @@ public:
 
     // Reads the mode folder's calendar.ini against the list; its bad lines are reported.
     void loadSchoolCalendar();
+    // Reads calendar.ini again when it was written, removed or made since it was last read.
+    void followSchoolCalendarFile();
 
 private:
     // What a day runs: the scheme named on the strip, its times (nullptr when its file is
@@ -112,6 +114,7 @@ private:
     bool m_singleActivationTray = false; // the tray never reports a double click
     bool m_schemeFileMissing = false; // the scheme in force has no file: no times, no bells
     QList<CalendarRule> m_calendar; // the school calendar's rules; empty without calendar.ini
+    QString m_calendarStamp; // the path, size and time of the calendar.ini read
     struct
     {
         QDate day;

@@ -8,11 +8,22 @@
 #include "schedule/scheme_paths.h"
 #include "shell/settings_window.h"
 
-#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
 
 namespace {
 
-constexpr int kCalendarMaxLines = 10000;
+// Tells a calendar.ini written since the last read (or another mode folder's) from the one read.
+QString calendarFileStamp()
+{
+    const QFileInfo file(schoolCalendarPath());
+    if (!file.exists())
+        return file.filePath();
+    return QStringLiteral("%1|%2|%3")
+        .arg(file.filePath())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch());
+}
 
 } // namespace
 
@@ -20,15 +31,23 @@ void TForm1::loadSchoolCalendar()
 {
     m_calendar.clear();
     m_dayScheme = {};
-    if (!QFile::exists(schoolCalendarPath()))
+    m_calendarStamp = calendarFileStamp();
+    if (!QFileInfo::exists(schoolCalendarPath()))
         return; // no calendar: every day is an ordinary one
     reportingErrors([&] {
         const SchoolCalendar calendar = parseSchoolCalendar(
-            TextFile::readLines(schoolCalendarPath(), kCalendarMaxLines), Form3->schemeNames());
+            TextFile::readLines(schoolCalendarPath(), kSchoolCalendarMaxLines),
+            Form3->schemeNames());
         m_calendar = calendar.rules;
         for (const QString &problem : calendar.problems)
             reportError(problem);
     });
+}
+
+void TForm1::followSchoolCalendarFile()
+{
+    if (calendarFileStamp() != m_calendarStamp)
+        loadSchoolCalendar();
 }
 
 TForm1::DayPlan TForm1::dayPlan(const QDate &day)

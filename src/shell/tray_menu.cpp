@@ -4,6 +4,7 @@
 #include "common/clock.h"
 #include "common/data_folder.h"
 #include "common/globals.h"
+#include "schedule/calendar_window.h"
 #include "shell/named_control.h"
 #include "shell/pictures.h"
 #include "shell/settings_window.h"
@@ -63,6 +64,7 @@ void TForm1::buildTray()
     };
     entry(bells, QStringLiteral("Настройка"), "N5");
     entry(bells, QStringLiteral("Обновить"), "N6");
+    entry(bells, QStringLiteral("Календарь"), "N7");
     mas_popup_men[2] = entry(PopupVCL, QStringLiteral("Расписание уроков"), "N2");
     mas_popup_men[3] = entry(PopupVCL, QStringLiteral("Меню"), "N3");
     mas_popup_men[4] = entry(PopupVCL, QStringLiteral("Выход"), "N4");
@@ -94,7 +96,8 @@ void TForm1::MenuVCL()
     else if (name == QLatin1String("N6")) {
         tek_spis = schemeNameInForce(); // the list read again keeps the scheme in force
         Form3->ServLockal();
-    }
+    } else if (name == QLatin1String("N7"))
+        Form3->calendarWindow->showCalendar();
 }
 
 void TForm1::TrayDblClick()

@@ -7,6 +7,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(CalendarRule::Kind)
+Q_DECLARE_METATYPE(CalendarRule)
 
 namespace {
 
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void badLinesAreNamedAndTheRestHolds_data();
     void badLinesAreNamedAndTheRestHolds();
     void fileReadsBackAsWritten();
+    void ruleToWriteIsChecked_data();
+    void ruleToWriteIsChecked();
 };
 
 void TestSchoolCalendar::ruleOfTheDay_data()
@@ -140,6 +143,56 @@ void TestSchoolCalendar::fileReadsBackAsWritten()
         QCOMPARE(a.text, b.text);
         QCOMPARE(a.weekday, b.weekday);
         QCOMPARE(a.comment, b.comment);
+    }
+}
+
+void TestSchoolCalendar::ruleToWriteIsChecked_data()
+{
+    QTest::addColumn<CalendarRule>("rule");
+    QTest::addColumn<QString>("problem"); // a part of the reason; empty when the rule is sound
+    const QDate day(2027, 3, 6);
+    const auto rule = [&](CalendarRule::Kind kind, const QString &text, int weekday = 0) {
+        CalendarRule made;
+        made.from = made.to = day;
+        made.kind = kind;
+        made.text = text;
+        made.weekday = weekday;
+        return made;
+    };
+    using Kind = CalendarRule::Kind;
+    QTest::newRow("a holiday") << rule(Kind::NoBells, "Праздник") << "";
+    QTest::newRow("a scheme of the list") << rule(Kind::Scheme, "Сокращенное") << "";
+    QTest::newRow("a weekday") << rule(Kind::AsWeekday, "", 7) << "";
+    QTest::newRow("a scheme not in the list") << rule(Kind::Scheme, "Праздничная")
+                                              << "нет в списке";
+    QTest::newRow("a listed scheme a line cannot name")
+        << rule(Kind::Scheme, "Основное;2") << "знак «;»";
+    QTest::newRow("no weekday") << rule(Kind::AsWeekday, "", 0) << "нет такого дня недели";
+    QTest::newRow("a text with spaces around") << rule(Kind::NoBells, " Праздник ")
+                                               << "не читается так, как написано";
+    CalendarRule reversed = rule(Kind::NoBells, "Каникулы");
+    reversed.to = day.addDays(-1);
+    QTest::newRow("a range that ends before it starts") << reversed << "раньше, чем начинается";
+    CalendarRule withComment = rule(Kind::NoBells, "Праздник");
+    withComment.comment = QStringLiteral("8 Марта; выходной");
+    QTest::newRow("a comment may hold a semicolon") << withComment << "";
+}
+
+void TestSchoolCalendar::ruleToWriteIsChecked()
+{
+    QFETCH(CalendarRule, rule);
+    QFETCH(QString, problem);
+    const QStringList names = kSchemes + QStringList { QStringLiteral("Основное;2") };
+    const QString found = calendarRuleProblem(rule, names);
+    if (problem.isEmpty()) {
+        QVERIFY2(found.isEmpty(), qPrintable(found));
+        // A sound rule's line reads back as the same day.
+        const SchoolCalendar back = parseSchoolCalendar({ schoolCalendarLine(rule) }, names);
+        QCOMPARE(back.rules.size(), 1);
+        QCOMPARE(calendarRuleMeaning(back.rules.first()), calendarRuleMeaning(rule));
+        QCOMPARE(back.rules.first().comment, rule.comment);
+    } else {
+        QVERIFY2(found.contains(problem), qPrintable(found));
     }
 }
 

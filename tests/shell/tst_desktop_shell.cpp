@@ -297,7 +297,7 @@ void TestDesktopShell::trayMenuEntriesAndPlacementPause()
     QStringList bells;
     for (QAction *action : Form1->PopupVCL->actions().first()->menu()->actions())
         bells << action->objectName() + QLatin1Char('=') + action->text();
-    QCOMPARE(bells, QStringList({ "N5=Настройка", "N6=Обновить" }));
+    QCOMPARE(bells, QStringList({ "N5=Настройка", "N6=Обновить", "N7=Календарь" }));
     QVERIFY(!Form1->TrayIcon->icon().isNull()); // drawn when the folder has no logo.ico
     QCOMPARE(Form1->TrayIcon->toolTip(), QStringLiteral("Звенира \"Велмора\""));
 
@@ -405,14 +405,15 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
 {
     QStringList unnamed;
     for (QWidget *control : Form3->findChildren<QWidget *>()) {
-        if (qobject_cast<QScrollBar *>(control))
-            continue; // part of the list it scrolls
+        if (qobject_cast<QScrollBar *>(control)
+            || control->inherits("QTableCornerButton"))
+            continue; // part of the list or table it scrolls or selects
         const bool interactive = qobject_cast<QAbstractButton *>(control)
             || qobject_cast<QComboBox *>(control) || qobject_cast<QAbstractSlider *>(control)
             || qobject_cast<QLineEdit *>(control) || qobject_cast<QListWidget *>(control)
             || control->objectName() == QLatin1String("Rectangle21");
         if (interactive && control->accessibleName().isEmpty())
-            unnamed << control->objectName();
+            unnamed << control->objectName() + QLatin1Char('/') + control->metaObject()->className();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     QCOMPARE(Form3->grid.comb[3][1]->accessibleName(), QStringLiteral("3 урок, начало, часы"));
