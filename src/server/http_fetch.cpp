@@ -96,8 +96,11 @@ bool decodeBody(const QByteArray &body, const QByteArray &contentType, QString &
     return !decoder.hasError();
 }
 
-QString ZaprosHTTP(const QString &url, const FetchLimits &limits)
+QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
 {
+    long ignored = 0;
+    long &replyStatus = status ? *status : ignored;
+    replyStatus = 0;
     const CurlApi *api = curlApi();
     if (limits.timeoutMs <= 0 || !api)
         return kDownloadError;
@@ -130,9 +133,8 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits)
 
     if (api->easyPerform(curl) != CURLE_OK || body.tooLarge || !body.headersEnded)
         return kDownloadError;
-    long status = 0;
-    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (status != 200)
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &replyStatus);
+    if (replyStatus != 200)
         return QString();
     const char *contentType = nullptr;
     api->easyGetinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);

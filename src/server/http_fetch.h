@@ -25,8 +25,9 @@ inline constexpr qsizetype kTimetableMaxBytes = 2 * 1024 * 1024;
 // charset (UTF-8 when none is named); the empty text for any other status; "*error*" when the
 // request fails, times out (or has no time left), is redirected more than 3 times, ends inside
 // its headers, its body exceeds the limit or does not decode. A body of a lone line feed is the
-// empty text.
-QString ZaprosHTTP(const QString &url, const FetchLimits &limits = {});
+// empty text. With `status`, the reply's HTTP status goes there (0 when no reply came), so a
+// caller can tell a file the server has not (404) from a server that failed.
+QString ZaprosHTTP(const QString &url, const FetchLimits &limits = {}, long *status = nullptr);
 
 // Decodes a body by the charset its content type names; false when the charset is unknown or the
 // bytes are not valid in it.

@@ -158,11 +158,13 @@ void ServerLink::Timer1Timer()
         return;
     }
     // The school calendar comes with the list, before the list is read against it. No file on
-    // the server (an empty reply) means no calendar; a failed download keeps the cached one.
+    // the server (404) means no calendar; a failed download or a failing server keeps the
+    // cached one.
+    long status = 0;
     const QString calendar
         = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("calendar.ini")),
-                     budget.limits(kSchemeFileMaxBytes));
-    if (calendar != kDownloadError)
+                     budget.limits(kSchemeFileMaxBytes), &status);
+    if (calendar != kDownloadError && (status == 200 || status == 404))
         reportingErrors([&] { Form3->saveCalendarCache(calendar); });
     Form3->SaveWeb(list, QStringLiteral("spisok"));
     m_schedulesFrom = Clock::now();

@@ -88,6 +88,7 @@ void TestNginx::initTestCase()
     };
     publish("zvonok/spisok.ini", "Конец\nКонец 2\n---\nНачало\nНачало 2\n---\nОсновное\n");
     publish("zvonok/Основное.ini", "8:30:9:15:45:10:" + QByteArray(" :").repeated(36) + "\n");
+    publish("zvonok/calendar.ini", "28.12.2026-11.01.2027 Каникулы\n");
     publish("raspisanie/07.12.2026.ini2", kTimetable.toUtf8());
     publish("raspisanie/kab.ini", "12/14/21/Спортзал/");
     publish("menu/07.12.2026.ini", kMenu.toUtf8());
@@ -174,6 +175,8 @@ void TestNginx::programDownloadsEverythingThroughNginx()
     QCOMPARE(port_HTTP, QString::number(m_port));
     QVERIFY(bytesOf(m_data->path(QStringLiteral("server/Основное.ini"))).startsWith("8:30:9:15:"));
     QCOMPARE(zvon[1][1], QStringLiteral("8:30"));
+    QCOMPARE(m_data->readLines(QStringLiteral("server/calendar.ini")).value(0),
+             QStringLiteral("28.12.2026-11.01.2027 Каникулы"));
 
     Form2->DateEdit1->setDate(QDate(2026, 12, 7));
     Form2->LoadRasp();

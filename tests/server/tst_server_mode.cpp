@@ -733,6 +733,17 @@ void TestServerMode::schoolCalendarComesWithTheList()
     Form1->Soob();
     QVERIFY(Form1->Label1->text().startsWith(QStringLiteral("Сервер Б\r\n")));
 
+    // A server that fails on the calendar (500) keeps it too; only "no such file" removes it.
+    m_server = std::make_unique<SchoolServerThread>(
+        SchoolServerConfig { m_serverRoot.path(), kUser, kPassword });
+    m_server->server()->addFailure("/zvonok/calendar.ini");
+    port_serv = QString::number(m_server->server()->handshakePort());
+    Form3->link->Timer2Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    QCOMPARE(Form3->link->state(), LinkState::Up);
+    QCOMPARE(m_data->readLines(QStringLiteral("server/calendar.ini")).value(1),
+             QStringLiteral("07.12.2026 Каникулы"));
+
     m_server = std::make_unique<SchoolServerThread>(
         SchoolServerConfig { m_serverRoot.path(), kUser, kPassword });
     QVERIFY(QFile::remove(m_serverRoot.filePath("zvonok/calendar.ini")));

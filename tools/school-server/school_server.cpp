@@ -104,6 +104,12 @@ void SchoolServer::addRedirect(const QByteArray &path, const QByteArray &locatio
     m_redirects.insert(path, location);
 }
 
+void SchoolServer::addFailure(const QByteArray &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_failures << path;
+}
+
 QList<QByteArray> SchoolServer::receivedAuthorizations() const
 {
     QMutexLocker lock(&m_mutex);
@@ -155,6 +161,8 @@ QByteArray SchoolServer::respondTo(const QByteArray &head)
         if (m_redirects.contains(request->target))
             return httpResponse(302, "Found",
                                 { { "Location", m_redirects.value(request->target) } }, {});
+        if (m_failures.contains(request->target))
+            return httpResponse(500, "Internal Server Error", {}, {});
     }
     const QString path = fileUnderRoot(m_config.root, request->target);
     QFile file(path);

@@ -41,6 +41,8 @@ public:
 
     // A path answered with a redirect to `location` instead of a file.
     void addRedirect(const QByteArray &path, const QByteArray &location);
+    // A path answered "500 Internal Server Error" instead of a file, as a failing server does.
+    void addFailure(const QByteArray &path);
 
     // The Authorization headers of the HTTP requests received so far, in order.
     QList<QByteArray> receivedAuthorizations() const;
@@ -56,5 +58,6 @@ private:
     mutable QMutex m_mutex;
     QByteArray m_handshakeReply;
     QMap<QByteArray, QByteArray> m_redirects;
+    QList<QByteArray> m_failures;
     QList<QByteArray> m_authorizations;
 };
