@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -31,14 +32,13 @@ void skipRestOfLine(QFile &file)
     while (!file.atEnd() && !file.readLine(kMaxLineBytes).endsWith('\n')) { }
 }
 
-} // namespace
-
-QStringList TextFile::readLines(const QString &path, int maxLines)
+// The file's lines as bytes, without their line feeds.
+QList<QByteArray> readByteLines(const QString &path, int maxLines)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw readError(path);
-    QStringList lines;
+    QList<QByteArray> lines;
     while ((maxLines < 0 || lines.size() < maxLines) && !file.atEnd()) {
         QByteArray line = file.readLine(kMaxLineBytes);
         if (line.isEmpty() && file.error() != QFileDevice::NoError)
@@ -47,8 +47,51 @@ QStringList TextFile::readLines(const QString &path, int maxLines)
             line.chop(1);
         else
             skipRestOfLine(file);
-        lines << Cp1251::decode(line);
+        lines << line;
     }
+    return lines;
+}
+
+// UTF-8 when the file says so with its byte order mark, or when it has letters beyond ASCII and
+// all of them are valid UTF-8 (Cyrillic in Windows-1251 practically never is).
+bool looksLikeUtf8(QList<QByteArray> &lines)
+{
+    if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF")) {
+        lines.first().remove(0, 3);
+        return true;
+    }
+    bool beyondAscii = false;
+    for (const QByteArray &line : lines) {
+        for (const char byte : line)
+            beyondAscii = beyondAscii || static_cast<unsigned char>(byte) >= 0x80;
+    }
+    if (!beyondAscii)
+        return false;
+    // Each line ends in its line feed here, so a sequence cut off at a line's end is an error too.
+    QStringDecoder utf8(QStringConverter::Utf8);
+    for (const QByteArray &line : lines)
+        const QString decoded = utf8.decode(line + '\n'); // decode() converts only into a QString
+    return !utf8.hasError();
+}
+
+} // namespace
+
+QStringList TextFile::readLines(const QString &path, int maxLines)
+{
+    QStringList lines;
+    for (const QByteArray &line : readByteLines(path, maxLines))
+        lines << Cp1251::decode(line);
+    dropCarriageReturns(lines);
+    return lines;
+}
+
+QStringList TextFile::readLinesCp1251OrUtf8(const QString &path, int maxLines)
+{
+    QList<QByteArray> bytes = readByteLines(path, maxLines);
+    const bool utf8 = looksLikeUtf8(bytes);
+    QStringList lines;
+    for (const QByteArray &line : bytes)
+        lines << (utf8 ? QString::fromUtf8(line) : Cp1251::decode(line));
     dropCarriageReturns(lines);
     return lines;
 }

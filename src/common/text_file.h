@@ -12,6 +12,11 @@ namespace TextFile {
 // no more than the lines a caller needs.
 QStringList readLines(const QString &path, int maxLines = -1);
 
+// The same for a file people may write by hand in an editor that saves UTF-8: read as UTF-8 when
+// it starts with the UTF-8 byte order mark or all its letters beyond ASCII are valid UTF-8,
+// otherwise in Windows-1251.
+QStringList readLinesCp1251OrUtf8(const QString &path, int maxLines = -1);
+
 // Replaces the file with the lines, each followed by CR LF.
 void writeLines(const QString &path, const QStringList &lines);
 

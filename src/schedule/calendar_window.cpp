@@ -110,8 +110,7 @@ void CalendarWindow::reload(int currentLine)
     m_tooLong = false;
     QStringList problems;
     reportingErrors([&] {
-        if (QFileInfo::exists(schoolCalendarPath()))
-            m_lines = TextFile::readLines(schoolCalendarPath(), kSchoolCalendarMaxLines + 1);
+        m_lines = readSchoolCalendarFile();
         m_tooLong = m_lines.size() > kSchoolCalendarMaxLines;
         SchoolCalendar calendar = parseSchoolCalendar(m_lines, m_schemeNames());
         m_rules = calendar.rules;
@@ -254,11 +253,7 @@ void CalendarWindow::writeLines(const QStringList &readAs,
                                 const std::function<void(QStringList &)> &edit, int lineAfter)
 {
     reportingErrors([&] {
-        const QString path = schoolCalendarPath();
-        const QStringList onDisk = QFileInfo::exists(path)
-            ? TextFile::readLines(path, kSchoolCalendarMaxLines + 1)
-            : QStringList();
-        if (onDisk != readAs) {
+        if (readSchoolCalendarFile() != readAs) {
             reload();
             showError(QStringLiteral("Файл календаря изменился, пока окно было открыто. Окно "
                                      "показывает его заново: повторите изменение."));
@@ -266,7 +261,7 @@ void CalendarWindow::writeLines(const QStringList &readAs,
         }
         QStringList lines = readAs;
         edit(lines);
-        TextFile::writeLines(path, lines);
+        TextFile::writeLines(schoolCalendarPath(), lines);
         reload(lineAfter);
         Q_EMIT calendarWritten();
     });

@@ -1,8 +1,11 @@
 #include "schedule/school_calendar.h"
 
 #include "common/cp1251.h"
+#include "common/text_file.h"
+#include "schedule/scheme_paths.h"
 #include "schedule/weekday.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
@@ -79,6 +82,13 @@ std::optional<CalendarRule> readRule(const QString &text, const QStringList &sch
 }
 
 } // namespace
+
+QStringList readSchoolCalendarFile()
+{
+    const QString path = schoolCalendarPath();
+    return QFileInfo::exists(path) ? TextFile::readLinesCp1251OrUtf8(path, kSchoolCalendarMaxLines + 1)
+                                   : QStringList();
+}
 
 SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &schemeNames)
 {

@@ -31,6 +31,11 @@ struct SchoolCalendar
 // The longest calendar read: a school's is some dozens of lines.
 constexpr int kSchoolCalendarMaxLines = 10000;
 
+// The lines of the mode folder's calendar.ini, in Windows-1251 or, written by hand, UTF-8; none
+// without the file. At most one line more than kSchoolCalendarMaxLines, so a caller can tell a
+// file too long. Throws when the file cannot be read.
+QStringList readSchoolCalendarFile();
+
 // Reads the file's lines. A line that cannot be read (a date that does not exist, a range that
 // ends before it starts, a scheme not among `schemeNames`, an unknown day, no description) is
 // named in `problems`; the other lines hold.

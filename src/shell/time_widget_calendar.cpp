@@ -4,7 +4,6 @@
 
 #include "common/error_report.h"
 #include "common/globals.h"
-#include "common/text_file.h"
 #include "schedule/scheme_paths.h"
 #include "shell/settings_window.h"
 
@@ -32,12 +31,9 @@ void TForm1::loadSchoolCalendar()
     m_calendar.clear();
     m_dayScheme = {};
     m_calendarStamp = calendarFileStamp();
-    if (!QFileInfo::exists(schoolCalendarPath()))
-        return; // no calendar: every day is an ordinary one
     reportingErrors([&] {
-        const SchoolCalendar calendar = parseSchoolCalendar(
-            TextFile::readLines(schoolCalendarPath(), kSchoolCalendarMaxLines),
-            Form3->schemeNames());
+        const SchoolCalendar calendar
+            = parseSchoolCalendar(readSchoolCalendarFile(), Form3->schemeNames());
         m_calendar = calendar.rules;
         for (const QString &problem : calendar.problems)
             reportError(problem);

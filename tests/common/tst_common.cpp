@@ -32,6 +32,8 @@ private Q_SLOTS:
     void unencodableCharacters();
     void readLineEnds_data();
     void readLineEnds();
+    void handWrittenFileMayBeUtf8_data();
+    void handWrittenFileMayBeUtf8();
     void writeIsWindows1251WithCrLf();
     void fileErrorsNameThePath();
     void errorInHandlerReachesReport();
@@ -88,6 +90,38 @@ void TestCommon::readLineEnds()
     QFETCH(QByteArray, bytes);
     QVERIFY(writeBytes(path, bytes));
     QTEST(TextFile::readLines(path), "lines");
+}
+
+// A file people edit by hand: Notepad saves UTF-8, with or without the byte order mark; older
+// editors Windows-1251. The program's own files stay Windows-1251 whatever their bytes.
+void TestCommon::handWrittenFileMayBeUtf8_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("windows-1251") << QByteArray("\xCA\xE0\xED\xE8\xEA\xF3\xEB\xFB\r\n")
+                                  << QStringList { "Каникулы" };
+    QTest::newRow("utf-8") << QByteArray("; год\n01.06.2027 Каникулы\n")
+                           << QStringList { "; год", "01.06.2027 Каникулы" };
+    QTest::newRow("utf-8 with its mark") << QByteArray("\xEF\xBB\xBF" "01.06.2027 Лето\r\n")
+                                         << QStringList { "01.06.2027 Лето" };
+    QTest::newRow("utf-8 with CR LF") << QByteArray("01.06.2027 как пн\r\n")
+                                      << QStringList { "01.06.2027 как пн" };
+    QTest::newRow("ascii only") << QByteArray("01.06.2027 Holiday\r\n")
+                                << QStringList { "01.06.2027 Holiday" };
+    // One Windows-1251 line among UTF-8 ones: not UTF-8, so no letter is dropped as invalid.
+    QTest::newRow("utf-8 and one windows-1251 line")
+        << QByteArray("Лето\n\xCB\xE5\xF2\xEE\n") << QStringList { "Р›РµС‚Рѕ", "Лето" };
+}
+
+void TestCommon::handWrittenFileMayBeUtf8()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("calendar.ini"));
+    QFETCH(QByteArray, bytes);
+    QVERIFY(writeBytes(path, bytes));
+    QTEST(TextFile::readLinesCp1251OrUtf8(path), "lines");
+    if (QTest::currentDataTag() == QLatin1String("utf-8"))
+        QCOMPARE(TextFile::readLines(path).value(1), QStringLiteral("01.06.2027 РљР°РЅРёРєСѓР»С‹"));
 }
 
 void TestCommon::writeIsWindows1251WithCrLf()
