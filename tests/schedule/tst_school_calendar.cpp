@@ -54,6 +54,7 @@ private Q_SLOTS:
     void fileReadsBackAsWritten();
     void ruleToWriteIsChecked_data();
     void ruleToWriteIsChecked();
+    void guideExampleReads();
 };
 
 void TestSchoolCalendar::ruleOfTheDay_data()
@@ -194,6 +195,23 @@ void TestSchoolCalendar::ruleToWriteIsChecked()
     } else {
         QVERIFY2(found.contains(problem), qPrintable(found));
     }
+}
+
+// The school year the guide shows, as a school would save it (UTF-8), with the demo's schemes.
+void TestSchoolCalendar::guideExampleReads()
+{
+    const QStringList demoSchemes = kSchemes + QStringList { QStringLiteral("Вторая смена") };
+    const SchoolCalendar calendar = parseSchoolCalendar(
+        TextFile::readLinesCp1251OrUtf8(QStringLiteral(BELLS_CALENDAR_EXAMPLE)), demoSchemes);
+    QVERIFY2(calendar.problems.isEmpty(), qPrintable(calendar.problems.join(QLatin1Char('\n'))));
+    const auto ruleOn = [&](int year, int month, int day) {
+        return describe(calendarRuleFor(calendar.rules, QDate(year, month, day)));
+    };
+    QCOMPARE(ruleOn(2026, 11, 4), QStringLiteral("no bells: Праздник"));
+    QCOMPARE(ruleOn(2027, 1, 5), QStringLiteral("no bells: Зимние каникулы"));
+    QCOMPARE(ruleOn(2027, 1, 11), QStringLiteral("scheme: Сокращенное"));
+    QCOMPARE(ruleOn(2027, 5, 15), QStringLiteral("as: 1"));
+    QCOMPARE(ruleOn(2027, 9, 1), QStringLiteral("none"));
 }
 
 QTEST_GUILESS_MAIN(TestSchoolCalendar)
