@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QPointer>
 #include <QTest>
 #include <memory>
 
@@ -192,14 +193,14 @@ void TestCalendarWindow::addChangeDeleteByKeyboard()
 
     // Today made a day without bells: a new rule over the scheme day.
     pressKey(table, Qt::Key_Insert);
-    CalendarRuleDialog *dialog = ruleDialog();
+    QPointer<CalendarRuleDialog> dialog = ruleDialog(); // closed, it is deleted
     QVERIFY(dialog);
     QCOMPARE(dialog->firstDay->date(), kToday);
     QVERIFY(dialog->noBells->isChecked());
     typeText(dialog->dayText, QStringLiteral("Субботник"));
     typeText(dialog->comment, QStringLiteral("весь день"));
     pressKey(dialog->comment, Qt::Key_Return);
-    QVERIFY(!dialog->isVisible());
+    QVERIFY(!dialog || !dialog->isVisible());
     QStringList expected = kCalendar;
     expected << QStringLiteral("05.01.2027 Субботник ; весь день");
     QCOMPARE(m_data->readLines(QStringLiteral("local/calendar.ini")), expected);
