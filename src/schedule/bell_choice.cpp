@@ -9,9 +9,12 @@ const char *folderName(BellEvent event)
         return "begin";
     case BellEvent::Break:
         return "peremena";
-    default:
+    case BellEvent::LessonsOver:
         return "end";
+    case BellEvent::Warning:
+        return "warning";
     }
+    return "";
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include <array>
 #include <functional>
 
-enum class BellEvent { LessonStart = 0, Break = 1, LessonsOver = 2 };
+// The warning sounds a set time before a lesson starts; the others at the changes of status.
+enum class BellEvent { LessonStart = 0, Break = 1, LessonsOver = 2, Warning = 3 };
+constexpr int kBellEvents = 4;
 
 struct VoiceChoice
 {
@@ -19,7 +21,7 @@ struct VoiceChoice
 struct BellSettings
 {
     bool voice = false; // "Голос"; otherwise "Звонок"
-    std::array<VoiceChoice, 3> choices; // by BellEvent
+    std::array<VoiceChoice, kBellEvents> choices; // by BellEvent
     bool breakInsteadOfEnd = false; // "Перемена вместо окончания уроков"
     int shemNum = 0; // position of the scheme in force
     int schemeCount = 0; // items of the scheme list

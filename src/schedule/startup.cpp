@@ -19,21 +19,16 @@ namespace {
 // Each event's voice files: full paths in the hidden list, names in the drop-down list.
 void fillVoiceLists()
 {
-    const std::array<std::pair<QStringList *, QComboBox *>, 3> lists = {
-        std::pair { &Form3->Memo2, Form3->ComboBox1 },
-        std::pair { &Form3->Memo3, Form3->ComboBox2 },
-        std::pair { &Form3->Memo4, Form3->ComboBox3 },
-    };
     const HandlersPaused paused(combo_vibor);
-    for (int e = 0; e < 3; ++e) {
-        auto [files, names] = lists[e];
-        const QString folder = inDataFolder(voiceFolder(static_cast<BellEvent>(e)));
-        files->clear();
-        GetAllFiles(folder, folder, *files);
-        names->clear();
-        for (const QString &path : *files)
-            names->addItem(QFileInfo(path).fileName());
-        names->setCurrentIndex(names->count() > 0 ? 0 : -1);
+    int event = 0;
+    for (const TForm3::SoundChoice &choice : Form3->soundChoices()) {
+        const QString folder = inDataFolder(voiceFolder(static_cast<BellEvent>(event++)));
+        choice.files->clear();
+        GetAllFiles(folder, folder, *choice.files);
+        choice.list->clear();
+        for (const QString &path : *choice.files)
+            choice.list->addItem(QFileInfo(path).fileName());
+        choice.list->setCurrentIndex(choice.list->count() > 0 ? 0 : -1);
     }
 }
 

@@ -117,9 +117,13 @@ StatusResult evaluateStatus(const StatusInput &input)
         result.secondLine = QStringLiteral("Список звонков пуст");
         return result;
     }
+    if (status != StatusBeforeLessons)
+        result.since = QTime(0, 0).addSecs(status == StatusLesson ? found.lesson.start
+                                                                   : found.lesson.end);
     if (status == StatusLessonsOver) {
         StatusResult over = dayOverStatus(input.afterLessonsMessage);
         over.row = row;
+        over.since = result.since;
         return over;
     }
 

@@ -30,6 +30,9 @@ struct StatusResult
 {
     int status = StatusNone;
     int row = 0; // lesson row the status belongs to
+    // When the status began, the moment of its bell: the lesson's start, the break's or the
+    // day's end at the lesson's end. Nothing before lessons or without a status.
+    std::optional<QTime> since;
     bool scheduleError = false; // the search needed a row whose times do not parse; status 0
     QString secondLine; // the widget's second text line
     std::optional<int> stopObnovSpis; // new value of stop_obnov_spis, when the countdown sets it

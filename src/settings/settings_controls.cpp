@@ -109,14 +109,10 @@ void TForm3::wireSettingControls()
         Form2->ShirColon();
     });
 
-    const std::array<SoundChoice, 3> choices = { {
-        { RadioButton1, RadioButton2, ComboBox1, Image5, Cell::LessonStartRandom,
-          Cell::LessonStartIndex },
-        { RadioButton3, RadioButton4, ComboBox2, Image6, Cell::BreakRandom, Cell::BreakIndex },
-        { RadioButton5, RadioButton6, ComboBox3, Image7, Cell::LessonsOverRandom,
-          Cell::LessonsOverIndex },
-    } };
-    for (const SoundChoice &choice : choices) {
+    connect(warningLead, &QComboBox::currentIndexChanged, this, [this] {
+        writeSetting(Cell::WarningLead, QString::number(warningLeadMinutes()));
+    });
+    for (const SoundChoice &choice : soundChoices()) {
         onSelected(choice.chosen, [choice] {
             bool ok = false;
             const int index = readSetting(choice.indexCell).toInt(&ok);

@@ -36,6 +36,10 @@ inline constexpr SettingCell ColumnWidth { "set_3", 6 };
 inline constexpr SettingCell GridClasses { "set_3", 7 };
 inline constexpr SettingCell GridLessons { "set_3", 8 };
 inline constexpr SettingCell GridResetDate { "set_3", 9 };
+// Rows added later: a settings file without them gets them, with these defaults, when it opens.
+inline constexpr SettingCell WarningLead { "set_1", 10 }; // minutes before a lesson, "0" off
+inline constexpr SettingCell WarningRandom { "set_2", 10 };
+inline constexpr SettingCell WarningIndex { "set_3", 10 };
 } // namespace Cell
 
 QString readSetting(SettingCell cell);

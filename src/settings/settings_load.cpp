@@ -8,6 +8,7 @@
 #include "common/data_folder.h"
 #include "common/error_report.h"
 #include "common/globals.h"
+#include "schedule/warning_bell.h"
 #include "server/ip_address.h"
 #include "settings/autostart.h"
 #include "settings/settings_layout.h"
@@ -24,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 
@@ -93,12 +95,9 @@ void TForm3::putStoredValuesIntoControls()
     CheckBox4->setChecked(readFlag(Cell::ZeroLesson));
     nul_ur = CheckBox4->isChecked() ? 1 : 0;
 
-    loadSoundChoice({ RadioButton1, RadioButton2, ComboBox1, Image5, Cell::LessonStartRandom,
-                      Cell::LessonStartIndex });
-    loadSoundChoice(
-        { RadioButton3, RadioButton4, ComboBox2, Image6, Cell::BreakRandom, Cell::BreakIndex });
-    loadSoundChoice({ RadioButton5, RadioButton6, ComboBox3, Image7, Cell::LessonsOverRandom,
-                      Cell::LessonsOverIndex });
+    for (const SoundChoice &choice : soundChoices())
+        loadSoundChoice(choice);
+    loadWarningLead();
 
     {
         const QSignalBlocker quiet(CheckBox5); // renewed below, never switched on or off here
@@ -148,6 +147,20 @@ void TForm3::loadSoundChoice(const SoundChoice &choice)
         repairSetting(choice.indexCell, QString::number(choice.list->currentIndex()));
     choice.chosen->setChecked(true);
     choice.enable(true);
+}
+
+void TForm3::loadWarningLead()
+{
+    const auto minutes = storedNumber(Cell::WarningLead, 0, 60);
+    const auto *choice = minutes ? std::find(std::begin(kWarningLeadChoices),
+                                             std::end(kWarningLeadChoices), *minutes)
+                                 : std::end(kWarningLeadChoices);
+    if (choice == std::end(kWarningLeadChoices)) {
+        warningLead->setCurrentIndex(0); // off
+        repairSetting(Cell::WarningLead, QStringLiteral("0"));
+        return;
+    }
+    warningLead->setCurrentIndex(static_cast<int>(choice - std::begin(kWarningLeadChoices)));
 }
 
 // The timetable grid's remembered size, back to 17 by 6 at the first start more than 60 days

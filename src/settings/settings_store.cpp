@@ -61,6 +61,21 @@ QStringList templateStatements()
     return statements;
 }
 
+// The template's rows after the original nine, each added only where the file lacks it. A file
+// that cannot be written goes without them: their cells read empty, which their readers take as
+// the defaults.
+void addLaterRows(QSqlDatabase db)
+{
+    static const QRegularExpression laterRow(
+        QStringLiteral("^INSERT INTO Setting .* VALUES \\((\\d+),"));
+    for (const QString &statement : templateStatements()) {
+        const QRegularExpressionMatch match = laterRow.match(statement);
+        if (match.hasMatch() && match.captured(1).toInt() > kRows)
+            QSqlQuery(db).exec(QString(statement).replace(
+                QStringLiteral("INSERT INTO"), QStringLiteral("INSERT OR IGNORE INTO")));
+    }
+}
+
 bool runTemplate(QSqlDatabase &db)
 {
     bool ok = db.transaction();
@@ -211,6 +226,7 @@ QStringList openSettingsStore(const QString &dataFolder)
     }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     db.setDatabaseName(inUse);
+    addLaterRows(storeConnection());
     return notices;
 }
 

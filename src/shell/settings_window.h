@@ -2,10 +2,12 @@
 #pragma once
 
 #include "editor/bell_grid.h"
+#include "schedule/bell_choice.h"
 #include "schedule/media_player.h"
 #include "settings/settings_layout.h"
 
 #include <QWidget>
+#include <array>
 
 class CalendarWindow;
 class ModeSwitch;
@@ -56,6 +58,11 @@ public:
     QRadioButton *RadioButton5, *RadioButton6; // end of lessons
     QComboBox *ComboBox1, *ComboBox2, *ComboBox3;
     QToolButton *Image5, *Image6, *Image7; // listen to the list's current file
+    // The warning before a lesson: its lead time ("нет", "за 1 мин." ...) and its sound.
+    QComboBox *warningLead;
+    QRadioButton *warningChosen, *warningRandom;
+    QComboBox *warningFiles;
+    QToolButton *warningListen;
     MediaPlayer *MediaPlayer1; // the window's own player for listening
     QCheckBox *sCheckBox1; // "Отображать боковую панель"
     QCheckBox *CheckBox2; // "Информация на панели задач"
@@ -67,6 +74,7 @@ public:
     QCheckBox *CheckBox7; // "Перемена вместо окончания уроков"
     QStringList Memo1; // full paths of the music files
     QStringList Memo2, Memo3, Memo4; // full paths of the voice files: start, break, end
+    QStringList warningVoiceFiles; // full paths of the warning's voice files
     QLineEdit *sEdit2; // server address "Адрес (IP)"
     QLineEdit *sEdit3; // server port "Порт"
     QGroupBox *Rct_link; // "Связь с сервером", under "Прочее" in server mode
@@ -138,7 +146,22 @@ public:
     // Closing the full window: the server as typed, the scheme chosen brought into force.
     void saveOnClose();
 
-    void Image5Click(); // one handler for the three listen pictures
+    void Image5Click(); // one handler for the listen pictures
+    int warningLeadMinutes() const; // 0 when the warning is off
+
+    // One event's sound controls, its voice files and where its choice is stored.
+    struct SoundChoice
+    {
+        QRadioButton *chosen, *random;
+        QComboBox *list;
+        QToolButton *listen;
+        QStringList *files; // full paths, item for item of the list
+        SettingCell randomCell, indexCell;
+        // The list and its listen picture: usable only when chosen and holding a file.
+        void enable(bool chosenSound) const;
+    };
+    // By BellEvent: lesson start, break, end of lessons, warning.
+    std::array<SoundChoice, kBellEvents> soundChoices();
 
     // Server or local mode, and the cache of downloaded files.
     ServerLink *link;
@@ -155,15 +178,6 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    struct SoundChoice
-    {
-        QRadioButton *chosen, *random;
-        QComboBox *list;
-        QToolButton *listen;
-        SettingCell randomCell, indexCell;
-        // The list and its listen picture: usable only when chosen and holding a file.
-        void enable(bool chosenSound) const;
-    };
     void wireSettingControls();
     void wireBellEditor();
     void wireSchemeListEditing();
@@ -179,6 +193,7 @@ private:
     void putStoredValuesIntoControls();
     void loadServerAddress();
     void loadSoundChoice(const SoundChoice &choice);
+    void loadWarningLead();
     void loadGridSize();
     void buildServerBox(QGridLayout *settings);
     void loadSchemeNames(bool downloadSchemes);

@@ -4,6 +4,7 @@
 
 #include "common/globals.h"
 #include "shell/named_control.h"
+#include "schedule/warning_bell.h"
 #include "shell/pictures.h"
 
 #include <QButtonGroup>
@@ -38,9 +39,11 @@ QLabel *volumeLabel(QWidget *parent, const char *name, const QString &prefix, QS
     return label;
 }
 
-// One event's "Выбранное" / "Случайное" pair over its file list, as its own exclusive group.
+// One event's "Выбранное" / "Случайное" pair over its file list, as its own exclusive group,
+// under the event's own setting when it has one.
 QGroupBox *soundChoiceBox(const QString &title, QRadioButton *chosen, QRadioButton *random,
-                          QComboBox *list, QToolButton *listen, QWidget *parent)
+                          QComboBox *list, QToolButton *listen, QWidget *parent,
+                          QWidget *setting = nullptr)
 {
     auto *box = new QGroupBox(title, parent);
     auto *group = new QButtonGroup(box);
@@ -54,6 +57,8 @@ QGroupBox *soundChoiceBox(const QString &title, QRadioButton *chosen, QRadioButt
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setSpacing(2);
+    if (setting)
+        layout->addWidget(setting);
     auto *choice = new QHBoxLayout;
     choice->addWidget(chosen);
     choice->addWidget(random);
@@ -104,7 +109,17 @@ void TForm3::buildSoundBox(QGridLayout *settings)
     Image5 = named(new QToolButton, "Image5");
     Image6 = named(new QToolButton, "Image6");
     Image7 = named(new QToolButton, "Image7");
-    for (QToolButton *listen : { Image5, Image6, Image7 }) {
+    warningLead = named(new QComboBox, "warningLead");
+    for (const int minutes : kWarningLeadChoices)
+        warningLead->addItem(minutes == 0 ? QStringLiteral("нет")
+                                          : QStringLiteral("за %1 мин. до урока").arg(minutes));
+    warningLead->setAccessibleName(QStringLiteral("Предупреждение до начала урока"));
+    warningChosen = named(new QRadioButton(QStringLiteral("Выбранное")), "warningChosen");
+    warningRandom = named(new QRadioButton(QStringLiteral("Случайное")), "warningRandom");
+    warningFiles = named(new QComboBox, "warningFiles");
+    warningListen = named(new QToolButton, "warningListen");
+    warningChosen->setChecked(true);
+    for (QToolButton *listen : { Image5, Image6, Image7, warningListen }) {
         listen->setIcon(playIcon());
         connect(listen, &QToolButton::clicked, this, &TForm3::Image5Click);
     }
@@ -119,24 +134,49 @@ void TForm3::buildSoundBox(QGridLayout *settings)
                                           ComboBox2, Image6, soundBox));
     soundLayout->addWidget(soundChoiceBox(QStringLiteral("Окончание уроков"), RadioButton5,
                                           RadioButton6, ComboBox3, Image7, soundBox));
+    soundLayout->addWidget(soundChoiceBox(QStringLiteral("Предупреждение"), warningChosen,
+                                          warningRandom, warningFiles, warningListen, soundBox,
+                                          warningLead));
 
     settings->addWidget(kindBox, 0, 1);
     settings->addWidget(volumeBox, 0, 2);
     settings->addWidget(soundBox, 2, 0, 1, 4);
 }
 
+std::array<TForm3::SoundChoice, kBellEvents> TForm3::soundChoices()
+{
+    return { {
+        { RadioButton1, RadioButton2, ComboBox1, Image5, &Memo2, Cell::LessonStartRandom,
+          Cell::LessonStartIndex },
+        { RadioButton3, RadioButton4, ComboBox2, Image6, &Memo3, Cell::BreakRandom,
+          Cell::BreakIndex },
+        { RadioButton5, RadioButton6, ComboBox3, Image7, &Memo4, Cell::LessonsOverRandom,
+          Cell::LessonsOverIndex },
+        { warningChosen, warningRandom, warningFiles, warningListen, &warningVoiceFiles,
+          Cell::WarningRandom, Cell::WarningIndex },
+    } };
+}
+
+int TForm3::warningLeadMinutes() const
+{
+    const int index = warningLead->currentIndex();
+    return index > 0 && index < static_cast<int>(std::size(kWarningLeadChoices))
+        ? kWarningLeadChoices[index]
+        : 0;
+}
+
 void TForm3::Image5Click()
 {
     // The list's full path, so a file found in a subfolder is played from where it lies.
-    const QString name = sender() ? sender()->objectName() : QStringLiteral("Image5");
-    const auto [files, list] = name == QLatin1String("Image6") ? std::pair { &Memo3, ComboBox2 }
-        : name == QLatin1String("Image7")                      ? std::pair { &Memo4, ComboBox3 }
-                                                               : std::pair { &Memo2, ComboBox1 };
-    const QString file = files->value(list->currentIndex());
-    if (file.isEmpty())
-        return;
-    MediaPlayer1->clear();
-    MediaPlayer1->setFileName(file);
-    MediaPlayer1->setVolume(TrackBar1->value() / 100.0);
-    MediaPlayer1->play();
+    for (const SoundChoice &choice : soundChoices()) {
+        if (choice.listen != sender())
+            continue;
+        const QString file = choice.files->value(choice.list->currentIndex());
+        if (file.isEmpty())
+            return;
+        MediaPlayer1->clear();
+        MediaPlayer1->setFileName(file);
+        MediaPlayer1->setVolume(TrackBar1->value() / 100.0);
+        MediaPlayer1->play();
+    }
 }

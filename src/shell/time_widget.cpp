@@ -8,6 +8,7 @@
 #include "schedule/scheme_name.h"
 #include "schedule/scheme_paths.h"
 #include "schedule/status_engine.h"
+#include "schedule/warning_bell.h"
 #include "settings/autostart.h"
 #include "shell/arrow_image.h"
 #include "shell/compositing.h"
@@ -106,6 +107,7 @@ QString TForm1::schemeNameInForce() const
 void TForm1::Soob()
 {
     const QDateTime moment = Clock::now();
+    const bool firstStatus = start_prog == 1; // taken silently, the warning's too
     followSchoolCalendarFile(); // a calendar edited by hand or in its window counts at once
     const DayPlan plan = dayPlan(moment.date());
     // A day without bells, or a scheme without times: the name and why, nothing rings or plays.
@@ -121,11 +123,12 @@ void TForm1::Soob()
             StopMusic();
         return;
     }
-    StatusResult result
-        = evaluateStatus({ *plan.times, plan.weekday, moment.time(), nul_ur, zakonch1, zakonch3 });
+    const StatusInput input { *plan.times, plan.weekday, moment.time(), nul_ur, zakonch1, zakonch3 };
+    StatusResult result = evaluateStatus(input);
     // A scheme that came into force at the end of today starts tomorrow: its later lessons
     // must not ring today.
-    if (m_dayEndedOn == moment.date() && result.status != StatusNone)
+    const bool dayEnded = m_dayEndedOn == moment.date();
+    if (dayEnded && result.status != StatusNone)
         result = dayOverStatus(zakonch1);
     Form2->Rectangle3->setProperty("tag", 1);
     const QString text = plan.name + QStringLiteral("\r\n") + result.secondLine;
@@ -147,39 +150,52 @@ void TForm1::Soob()
     Form2->Label3->setText(Label1->text());
     if (result.status != StatusBreak && Timer1->isActive())
         StopMusic();
-    actOnStateChange(result.status, !plan.rule);
+    actOnStateChange(result, plan.name, moment, !plan.rule);
+    const std::optional<WarningDue> warning
+        = dayEnded ? std::nullopt : warningDue(input, Form3->warningLeadMinutes());
+    if (warning)
+        ringOnce(BellEvent::Warning, warning->row, warning->at, plan.name, moment, firstStatus);
     if (result.status == StatusBreak && Form3->CheckBox3->isChecked() && !Timer1->isActive())
         StartMusic();
 }
 
-void TForm1::actOnStateChange(int status, bool ordinaryDay)
+void TForm1::actOnStateChange(const StatusResult &result, const QString &scheme,
+                              const QDateTime &now, bool ordinaryDay)
 {
-    if (status == star_status)
+    if (result.status == star_status)
         return;
-    star_status = status;
-    const bool bellsOn = Form3->CheckBox1->isChecked();
-    switch (status) {
+    star_status = result.status;
+    const auto ring = [&](BellEvent event) {
+        ringOnce(event, result.row, result.since, scheme, now, false);
+    };
+    switch (result.status) {
     case StatusBeforeLessons:
         stop_obnov_spis = 0;
         break;
     case StatusLesson:
-        if (bellsOn)
-            PlayBell(BellEvent::LessonStart);
+        ring(BellEvent::LessonStart);
         break;
     case StatusBreak:
-        if (bellsOn)
-            PlayBell(BellEvent::Break);
+        ring(BellEvent::Break);
         break;
     case StatusLessonsOver:
         stop_obnov_spis = 0;
-        if (bellsOn)
-            PlayBell(BellEvent::LessonsOver);
+        ring(BellEvent::LessonsOver);
         if (Form3->CheckBox6->isChecked() && ordinaryDay) { // a calendar day never advances
             Image2Click(); // the next scheme comes into force, taken silently on the next tick
             m_dayEndedOn = Clock::now().date();
         }
         break;
     }
+}
+
+void TForm1::ringOnce(BellEvent event, int row, const std::optional<QTime> &at,
+                      const QString &scheme, const QDateTime &now, bool silently)
+{
+    if (!at || !m_rungToday.take({ now.date(), scheme, row, event }, *at, now))
+        return;
+    if (!silently && Form3->CheckBox1->isChecked())
+        PlayBell(event);
 }
 
 void TForm1::Image1Click()

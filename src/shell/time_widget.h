@@ -5,7 +5,9 @@
 #include "common/schedule_arrays.h"
 #include "schedule/bell_choice.h"
 #include "schedule/media_player.h"
+#include "schedule/rung_today.h"
 #include "schedule/school_calendar.h"
+#include "schedule/status_engine.h"
 
 #include <QDate>
 #include <QWidget>
@@ -100,7 +102,12 @@ private:
     static std::optional<Zvon> readSchemeTimes(const QString &name);
     void buildTray();
     void showTrayIconWhenTrayExists();
-    void actOnStateChange(int status, bool ordinaryDay);
+    void actOnStateChange(const StatusResult &result, const QString &scheme,
+                          const QDateTime &now, bool ordinaryDay);
+    // Plays the bell of `event` for lesson `row` of `scheme`, due `at`, unless it has rung today
+    // or its moment is not now (see RungToday). `silently` counts it as rung without a sound.
+    void ringOnce(BellEvent event, int row, const std::optional<QTime> &at, const QString &scheme,
+                  const QDateTime &now, bool silently);
     void stepToScheme(int step);
     void playNextTrack();
     void musicTrackEnded();
@@ -113,6 +120,7 @@ private:
     int m_trayTries = 0;
     bool m_singleActivationTray = false; // the tray never reports a double click
     bool m_schemeFileMissing = false; // the scheme in force has no file: no times, no bells
+    RungToday m_rungToday; // the bells of today that have rung
     QList<CalendarRule> m_calendar; // the school calendar's rules; empty without calendar.ini
     QString m_calendarStamp; // the path, size and time of the calendar.ini read
     struct

@@ -11,6 +11,7 @@
 #include "support/windows_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -191,8 +192,9 @@ void TestSchoolWeek::everyBellOncePerChangeAndMusicNeverInALesson()
 }
 
 // A week with a school calendar: a holiday Monday, a Tuesday on Friday's times, a Wednesday on
-// the shorter scheme, then ordinary days. Each working day rings its own bells once; the
-// holiday rings and plays nothing; the schemes take turns only after ordinary days.
+// the shorter scheme, then ordinary days, with a warning 2 minutes before each lesson. Each
+// working day rings its own bells and warnings once; the holiday rings and plays nothing; the
+// schemes take turns only after ordinary days.
 void TestSchoolWeek::calendarDaysRingTheirOwnBells()
 {
     destroyWindows();
@@ -214,11 +216,14 @@ void TestSchoolWeek::calendarDaysRingTheirOwnBells()
     Form3->sRadioButton4->setChecked(true);
     Form3->CheckBox3->setChecked(true);
     Form3->CheckBox6->setChecked(true);
+    Form3->warningLead->setCurrentIndex(2); // a warning 2 minutes before each lesson
+    QCOMPARE(Form3->warningLeadMinutes(), 2);
 
     const QString data = QDir::currentPath() + QLatin1Char('/');
     const QString begin = data + ringFile(BellEvent::LessonStart);
     const QString pause = data + ringFile(BellEvent::Break);
     const QString over = data + ringFile(BellEvent::LessonsOver);
+    const QString warning = data + ringFile(BellEvent::Warning);
     const QStringList files { begin, pause, begin, pause, begin, over };
     const QStringList longDay { "08:00:00", "08:40:00", "08:50:00",
                                 "09:35:00", "09:50:00", "10:35:00" };
@@ -230,10 +235,13 @@ void TestSchoolWeek::calendarDaysRingTheirOwnBells()
     const QList<const QStringList *> days { &fridays, &shortDay, &longDay, &shortDay };
     QStringList want;
     for (int day = 1; day <= 4; ++day) {
-        for (int i = 0; i < 6; ++i)
-            want << bellText(Bell {
-                QDateTime(kMonday.addDays(day), QTime::fromString((*days[day - 1])[i], "HH:mm:ss")),
-                files[i] });
+        for (int i = 0; i < 6; ++i) {
+            const QDateTime at(kMonday.addDays(day),
+                               QTime::fromString((*days[day - 1])[i], "HH:mm:ss"));
+            if (files[i] == begin) // every break here is longer than the warning's lead
+                want << bellText(Bell { at.addSecs(-120), warning });
+            want << bellText(Bell { at, files[i] });
+        }
     }
 
     QStringList got;

@@ -667,14 +667,15 @@ void TestServerMode::serverDownRunsTheCachedSchemes()
     writeFlag(Cell::BellsOn, true);
     writeFlag(Cell::BellKindVoice, false);
 
-    const auto ringsAtHalfPastEight = [] {
+    // The lesson's start, then its end: each bell rings once a day.
+    const auto ringsAt = [](QTime bell) {
         QVERIFY(Form1->Timer2->isActive());
         QCOMPARE(Form3->sListView2->count(), 2);
-        Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 29, 59)));
+        Clock::setFixed(QDateTime(QDate(2026, 12, 7), bell.addSecs(-1)));
         Form1->Soob();
         QCOMPARE(Form1->Label1->text().section(QStringLiteral("\r\n"), 0, 0),
                  QStringLiteral("Сервер А"));
-        Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 30)));
+        Clock::setFixed(QDateTime(QDate(2026, 12, 7), bell));
         const qsizetype before = bellPlayer()->played().size();
         Form1->Soob();
         QCOMPARE(bellPlayer()->played().size(), before + 1);
@@ -683,10 +684,10 @@ void TestServerMode::serverDownRunsTheCachedSchemes()
         QVERIFY(Form3->link->Timer2->isActive()); // and tries again in 10 s
     };
     Form3->LoadSetting();
-    ringsAtHalfPastEight();
+    ringsAt(QTime(8, 30));
     Form1->LoadOknoNastrojki(0);
     Form3->close();
-    ringsAtHalfPastEight();
+    ringsAt(QTime(9, 15));
 }
 
 // A server that answers the list or a scheme with nothing (a 404, an error page of no text)

@@ -5,6 +5,7 @@
 #include "settings/settings_layout.h"
 #include "settings/settings_store.h"
 #include "support/file_bytes.h"
+#include "support/read_only_folder.h"
 
 #include <QDir>
 #include <QFile>
@@ -63,6 +64,7 @@ private Q_SLOTS:
 
     void builtTemplateHoldsInitialValues_data();
     void builtTemplateHoldsInitialValues();
+    void olderFileGainsTheLaterRows();
     void firstStartCopiesTemplateSecondDoesNot();
     void withoutTemplateTheDatabaseIsCreated();
     void readsNeverFail_data();
@@ -83,12 +85,13 @@ private Q_SLOTS:
 void TestSettingsStore::builtTemplateHoldsInitialValues_data()
 {
     QTest::addColumn<QString>("column");
-    QTest::addColumn<QStringList>("values"); // rows 1 .. 9
-    QTest::newRow("set_1") << "set_1" << QStringList { "", "", "", "", "1", "0", "1", "1", "1" };
+    QTest::addColumn<QStringList>("values"); // rows 1 .. 10
+    QTest::newRow("set_1") << "set_1"
+                           << QStringList { "", "", "", "", "1", "0", "1", "1", "1", "0" };
     QTest::newRow("set_2") << "set_2"
-                           << QStringList { "80", "40", "1", "0", "1", "0", "1", "0", "1" };
+                           << QStringList { "80", "40", "1", "0", "1", "0", "1", "0", "1", "0" };
     QTest::newRow("set_3") << "set_3"
-                           << QStringList { "0", "0", "0", "0", "0", "70", "17", "6", "" };
+                           << QStringList { "0", "0", "0", "0", "0", "70", "17", "6", "", "0" };
 }
 
 void TestSettingsStore::builtTemplateHoldsInitialValues()
@@ -99,8 +102,36 @@ void TestSettingsStore::builtTemplateHoldsInitialValues()
     openSettingsStore(dir.path());
     QFETCH(QString, column);
     QFETCH(QStringList, values);
-    for (int id = 1; id <= 9; ++id)
+    for (int id = 1; id <= values.size(); ++id)
         QCOMPARE(cell(column, id), values[id - 1]);
+}
+
+// A file of an older copy of the program, rows 1 to 9 only: its values stay and it gains the later
+// rows with their defaults; unwritable, it works without them and loses nothing.
+void TestSettingsStore::olderFileGainsTheLaterRows()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("data.bcs"));
+    QVERIFY(createSettingsDatabase(path));
+    writeDatabase(path, { QStringLiteral("DELETE FROM Setting WHERE id > 9"),
+                          QStringLiteral("UPDATE Setting SET set_2 = '35' WHERE id = 1") });
+    const QByteArray older = bytesOf(path);
+    {
+        const ReadOnlyFolder readOnly(dir.path());
+        openSettingsStore(dir.path());
+        QCOMPARE(readSetting(Cell::BellVolume), QStringLiteral("35"));
+        QCOMPARE(readSetting(Cell::WarningLead), QString()); // read as off
+        closeSettingsStore();
+    }
+    QCOMPARE(bytesOf(path), older);
+
+    openSettingsStore(dir.path());
+    QCOMPARE(readSetting(Cell::BellVolume), QStringLiteral("35"));
+    QCOMPARE(readSetting(Cell::WarningLead), QStringLiteral("0"));
+    writeSetting(Cell::WarningLead, QStringLiteral("2"));
+    closeSettingsStore();
+    openSettingsStore(dir.path()); // added once, kept as written
+    QCOMPARE(readSetting(Cell::WarningLead), QStringLiteral("2"));
 }
 
 void TestSettingsStore::firstStartCopiesTemplateSecondDoesNot()
@@ -137,9 +168,9 @@ void TestSettingsStore::readsNeverFail_data()
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("id");
-    QTest::newRow("row 10") << "set_1"
+    QTest::newRow("row 99") << "set_1"
                             << "Setting"
-                            << "10";
+                            << "99";
     QTest::newRow("row 0") << "set_2"
                            << "Setting"
                            << "0";
@@ -211,11 +242,11 @@ void TestSettingsStore::writeToMissingRowChangesNothing()
     QTemporaryDir dir;
     openSettingsStore(dir.path());
     ZapisDan(QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("x"),
-             QStringLiteral("10"));
+             QStringLiteral("99"));
     ZapisDan(QStringLiteral("Setting"), QStringLiteral("set_1"), QStringLiteral("x"),
              QStringLiteral("y"));
-    QCOMPARE(cell(QStringLiteral("set_1"), 10), QString());
-    for (int id = 1; id <= 9; ++id)
+    QCOMPARE(cell(QStringLiteral("set_1"), 99), QString());
+    for (int id = 1; id <= 10; ++id)
         QVERIFY(cell(QStringLiteral("set_1"), id) != QStringLiteral("x"));
 }
 

@@ -1,0 +1,142 @@
+// When a bell rings: the warning's moment before each lesson, and the rule that rings each moment
+// of a day at most once and never late, however the clock is stepped.
+#include "schedule/rung_today.h"
+#include "schedule/warning_bell.h"
+
+#include <QTest>
+
+namespace {
+
+const QDate kMonday(2026, 12, 7);
+
+// Monday's lessons: 8:00-8:40 (break 10), 8:50-9:35 (break 2), 9:37-10:20 (break 3),
+// 10:23-11:00, the last.
+Zvon mondayLessons()
+{
+    Zvon zvon;
+    const QStringList rows[] = { { "8:00", "8:40", "10" },
+                                 { "8:50", "9:35", "2" },
+                                 { "9:37", "10:20", "3" },
+                                 { "10:23", "11:00", "" } };
+    int row = 1;
+    for (const QStringList &times : rows) {
+        for (int field = 0; field < 3; ++field)
+            zvon[row][1 + field] = times[field];
+        ++row;
+    }
+    return zvon;
+}
+
+} // namespace
+
+class TestBellTiming : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void warningBeforeEachLesson_data();
+    void warningBeforeEachLesson();
+    void eachBellOnceAndNeverLate_data();
+    void eachBellOnceAndNeverLate();
+    void bellsAreTheirOwn();
+};
+
+void TestBellTiming::warningBeforeEachLesson_data()
+{
+    QTest::addColumn<int>("lead");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("due"); // "row at HH:mm:ss" or "none"
+    QTest::newRow("a second before the first") << 2 << "07:57:59" << "none";
+    QTest::newRow("the first lesson's, at its second") << 2 << "07:58:00" << "1 at 07:58:00";
+    QTest::newRow("still due until the lesson") << 2 << "07:59:59" << "1 at 07:58:00";
+    QTest::newRow("the lesson has begun") << 2 << "08:00:00" << "none";
+    QTest::newRow("in a long break") << 2 << "08:48:00" << "2 at 08:48:00";
+    QTest::newRow("a break as long as the lead: none") << 2 << "09:35:00" << "none";
+    QTest::newRow("later in that break: none") << 2 << "09:36:00" << "none";
+    QTest::newRow("a break a minute longer") << 2 << "10:21:00" << "4 at 10:21:00";
+    QTest::newRow("five minutes before the first") << 5 << "07:55:30" << "1 at 07:55:00";
+    QTest::newRow("a break shorter than the lead: none") << 5 << "10:19:00" << "none";
+    QTest::newRow("off") << 0 << "07:58:00" << "none";
+    QTest::newRow("after the last lesson") << 5 << "11:30:00" << "none";
+    QTest::newRow("the lead reaches past midnight") << 5 << "23:58:00" << "none";
+}
+
+void TestBellTiming::warningBeforeEachLesson()
+{
+    QFETCH(int, lead);
+    QFETCH(QString, now);
+    const Zvon zvon = mondayLessons();
+    const std::optional<WarningDue> due = warningDue(
+        { zvon, 1, QTime::fromString(now, "HH:mm:ss"), 0, QString(), QString() }, lead);
+    QTEST(due ? QStringLiteral("%1 at %2").arg(due->row).arg(due->at.toString("HH:mm:ss"))
+              : QStringLiteral("none"),
+          "due");
+}
+
+// One bell due at 8:30:00 on Monday, asked about at each clock reading in turn ("+1 " in front
+// of a reading is the next day); the readings at which it rings.
+void TestBellTiming::eachBellOnceAndNeverLate_data()
+{
+    QTest::addColumn<QStringList>("readings");
+    QTest::addColumn<QStringList>("rings");
+    QTest::newRow("second by second")
+        << QStringList { "08:29:58", "08:29:59", "08:30:00", "08:30:01", "08:30:02" }
+        << QStringList { "08:30:00" };
+    QTest::newRow("a step of 30 s over it rings at once")
+        << QStringList { "08:29:50", "08:30:20", "08:30:21" } << QStringList { "08:30:20" };
+    QTest::newRow("59 s past still rings")
+        << QStringList { "08:29:59", "08:30:59" } << QStringList { "08:30:59" };
+    QTest::newRow("a minute past is too late")
+        << QStringList { "08:29:59", "08:31:00", "08:31:01" } << QStringList {};
+    QTest::newRow("woken from sleep an hour later")
+        << QStringList { "08:00:00", "09:00:00" } << QStringList {};
+    QTest::newRow("set back an hour after it rang, then past it again")
+        << QStringList { "08:30:00", "07:30:00", "08:29:59", "08:30:00", "08:30:30" }
+        << QStringList { "08:30:00" };
+    QTest::newRow("set back by the server's clock within the minute")
+        << QStringList { "08:30:05", "08:29:50", "08:30:00", "08:30:05" }
+        << QStringList { "08:30:05" };
+    QTest::newRow("set back before it rang") << QStringList { "08:29:00", "08:00:00", "08:30:00" }
+                                              << QStringList { "08:30:00" };
+    QTest::newRow("the next day rings again")
+        << QStringList { "08:30:00", "+1 08:30:00", "+1 08:30:01" }
+        << QStringList { "08:30:00", "+1 08:30:00" };
+}
+
+void TestBellTiming::eachBellOnceAndNeverLate()
+{
+    QFETCH(QStringList, readings);
+    RungToday rung;
+    QStringList rings;
+    for (const QString &reading : readings) {
+        const bool nextDay = reading.startsWith(QLatin1String("+1 "));
+        const QDate day = kMonday.addDays(nextDay ? 1 : 0);
+        const QDateTime now(day, QTime::fromString(reading.right(8), "HH:mm:ss"));
+        if (rung.take({ day, QStringLiteral("Основное"), 3, BellEvent::LessonStart },
+                      QTime(8, 30), now))
+            rings << reading;
+    }
+    QTEST(rings, "rings");
+}
+
+// Bells of the same moment but another event, row or scheme are bells of their own.
+void TestBellTiming::bellsAreTheirOwn()
+{
+    RungToday rung;
+    const QDateTime now(kMonday, QTime(8, 30, 10));
+    const BellKey start { kMonday, QStringLiteral("Основное"), 3, BellEvent::LessonStart };
+    QVERIFY(rung.take(start, QTime(8, 30), now));
+    QVERIFY(!rung.take(start, QTime(8, 30), now));
+    BellKey other = start;
+    other.event = BellEvent::Break;
+    QVERIFY(rung.take(other, QTime(8, 30), now));
+    other = start;
+    other.row = 4;
+    QVERIFY(rung.take(other, QTime(8, 30), now));
+    other = start;
+    other.scheme = QStringLiteral("Сокращенное");
+    QVERIFY(rung.take(other, QTime(8, 30), now));
+    QVERIFY(!rung.take(start, QTime(), now)); // no moment, no bell
+}
+
+QTEST_GUILESS_MAIN(TestBellTiming)
+#include "tst_bell_timing.moc"
