@@ -4,7 +4,8 @@
 
 namespace {
 std::optional<QDateTime> fixedMoment;
-}
+qint64 bellOffset = 0; // milliseconds
+} // namespace
 
 QDateTime Clock::now()
 {
@@ -25,4 +26,19 @@ void Clock::advanceSeconds(int seconds)
 void Clock::useSystem()
 {
     fixedMoment.reset();
+}
+
+QDateTime Clock::bellTime()
+{
+    return now().addMSecs(bellOffset);
+}
+
+void Clock::setBellOffsetMs(qint64 offsetMs)
+{
+    bellOffset = offsetMs;
+}
+
+qint64 Clock::bellOffsetMs()
+{
+    return bellOffset;
 }

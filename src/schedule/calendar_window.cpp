@@ -144,7 +144,7 @@ void CalendarWindow::fillTable(int currentLine)
     std::stable_sort(byDate.begin(), byDate.end(), [](const CalendarRule &a, const CalendarRule &b) {
         return a.from != b.from ? a.from < b.from : a.to < b.to;
     });
-    const std::optional<CalendarRule> today = calendarRuleFor(m_rules, Clock::now().date());
+    const std::optional<CalendarRule> today = calendarRuleFor(m_rules, Clock::bellTime().date());
     const int todayLine = today ? today->line : -1;
     if (currentLine < 0)
         currentLine = todayLine;

@@ -1,8 +1,10 @@
 #include "server/http_fetch.h"
 
+#include "common/clock.h"
 #include "common/globals.h"
 #include "server/curl_api.h"
 #include "server/ip_address.h"
+#include "server/school_clock.h"
 
 #include <QStringDecoder>
 #include <QUrl>
@@ -19,6 +21,7 @@ struct Body
     qsizetype maxBytes = 0;
     bool tooLarge = false;
     bool headersEnded = false; // the last header block seen so far ended with its blank line
+    QByteArray date; // the last header block's Date
 };
 
 size_t collectBody(char *data, size_t size, size_t count, void *target)
@@ -39,10 +42,14 @@ size_t watchHeaders(char *data, size_t size, size_t count, void *target)
 {
     auto *body = static_cast<Body *>(target);
     const QByteArray line(data, static_cast<qsizetype>(size * count));
-    if (line.startsWith("HTTP/"))
+    if (line.startsWith("HTTP/")) {
         body->headersEnded = false;
-    else if (line == "\r\n" || line == "\n")
+        body->date.clear();
+    } else if (line == "\r\n" || line == "\n") {
         body->headersEnded = true;
+    } else if (line.size() < 100 && line.toLower().startsWith("date:")) {
+        body->date = line.mid(5).trimmed();
+    }
     return size * count;
 }
 
@@ -131,11 +138,14 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
     api->easySetopt(curl, CURLOPT_HEADERFUNCTION, watchHeaders);
     api->easySetopt(curl, CURLOPT_HEADERDATA, &body);
 
+    const QDateTime sent = Clock::now();
     if (api->easyPerform(curl) != CURLE_OK || body.tooLarge || !body.headersEnded)
         return kDownloadError;
+    const QDateTime received = Clock::now();
     api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &replyStatus);
     if (replyStatus != 200)
         return QString();
+    SchoolClock::addReading(body.date, sent, received);
     const char *contentType = nullptr;
     api->easyGetinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
     QString text;

@@ -7,6 +7,8 @@
 #include "server/http_fetch.h"
 #include "server/ip_address.h"
 #include "server/refresh_budget.h"
+#include "server/school_clock.h"
+#include "server/school_clock_box.h"
 #include "shell/settings_window.h"
 #include "shell/time_widget.h"
 #include "timetable/timetable_window.h"
@@ -168,6 +170,9 @@ void ServerLink::Timer1Timer()
         reportingErrors([&] { Form3->saveCalendarCache(calendar); });
     Form3->SaveWeb(list, QStringLiteral("spisok"));
     m_schedulesFrom = Clock::now();
+    // The server's clock moves the bells once a refresh, by what this refresh measured.
+    if (const std::optional<qint64> offset = SchoolClock::takeMeasuredOffset())
+        Form3->schoolClock->setMeasuredOffset(*offset);
     setState(LinkState::Up);
 }
 

@@ -7,6 +7,7 @@
 #include "common/text_file.h"
 #include "schedule/scheme_name.h"
 #include "schedule/scheme_paths.h"
+#include "server/school_clock_box.h"
 #include "server/server_link.h"
 #include "settings/settings_layout.h"
 #include "shell/mode_switch.h"
@@ -79,7 +80,11 @@ QGroupBox *TForm3::buildLinkBox()
     box->setFixedWidth(Rct_prochee->width());
     LabelLink = named(new QLabel(box), "LabelLink");
     LabelLink->setWordWrap(true);
-    (new QVBoxLayout(box))->addWidget(LabelLink);
+    schoolClock = new SchoolClockBox(box);
+    connect(schoolClock, &SchoolClockBox::wordsChanged, Form1, &TForm1::setClockWords);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(LabelLink);
+    layout->addWidget(schoolClock);
     box->hide();
     return box;
 }
@@ -119,6 +124,7 @@ void TForm3::enableSchemeEditing(bool enabled)
 void TForm3::ServLockal()
 {
     askToSaveEdits(); // the list is read again below, and the editor with it
+    schoolClock->apply(); // the server's time only in server mode
     Form1->Timer2->stop();
     link->Timer2->stop();
     if (Switch != 0) {

@@ -40,6 +40,7 @@ inline constexpr SettingCell GridResetDate { "set_3", 9 };
 inline constexpr SettingCell WarningLead { "set_1", 10 }; // minutes before a lesson, "0" off
 inline constexpr SettingCell WarningRandom { "set_2", 10 };
 inline constexpr SettingCell WarningIndex { "set_3", 10 };
+inline constexpr SettingCell ServerClock { "set_1", 11 }; // "1": the bells on the server's time
 } // namespace Cell
 
 QString readSetting(SettingCell cell);

@@ -10,6 +10,7 @@
 #include "common/globals.h"
 #include "schedule/warning_bell.h"
 #include "server/ip_address.h"
+#include "server/school_clock_box.h"
 #include "settings/autostart.h"
 #include "settings/settings_layout.h"
 #include "shell/side_panel.h"
@@ -106,6 +107,8 @@ void TForm3::putStoredValuesIntoControls()
     reportingErrors([this] { renewAutostart(CheckBox5->isChecked()); });
     CheckBox6->setChecked(readFlag(Cell::SchemesInOrder));
     CheckBox7->setChecked(readFlag(Cell::BreakInsteadOfEnd));
+
+    schoolClock->loadSetting();
 
     // The mode is applied once, below, after the working folders exist.
     Switch = readFlag(Cell::LocalMode) ? 1 : 0;

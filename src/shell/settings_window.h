@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class SchoolClockBox;
 class ServerLink;
 
 class TForm3 : public QWidget
@@ -80,6 +81,7 @@ public:
     QGroupBox *Rct_link; // "Связь с сервером", under "Прочее" in server mode
     QLabel *LabelLink; // whether the server answers, and which schedules run meanwhile
     ModeSwitch *Rectangle21; // "Загружать расписание": knob left server, right local
+    SchoolClockBox *schoolClock; // the server's clock against this computer's, in the link box
     QListWidget *sListView2; // the scheme list every part consults
     QMenu *PopupMenu3; // the list's context menu, attached in local mode only
     QAction *MenuItem8, *MenuItem9, *E1; // "↑ выше", "↓ ниже", "Удалить"

@@ -106,7 +106,7 @@ QString TForm1::schemeNameInForce() const
 
 void TForm1::Soob()
 {
-    const QDateTime moment = Clock::now();
+    const QDateTime moment = Clock::bellTime();
     const bool firstStatus = start_prog == 1; // taken silently, the warning's too
     followSchoolCalendarFile(); // a calendar edited by hand or in its window counts at once
     const DayPlan plan = dayPlan(moment.date());
@@ -183,7 +183,7 @@ void TForm1::actOnStateChange(const StatusResult &result, const QString &scheme,
         ring(BellEvent::LessonsOver);
         if (Form3->CheckBox6->isChecked() && ordinaryDay) { // a calendar day never advances
             Image2Click(); // the next scheme comes into force, taken silently on the next tick
-            m_dayEndedOn = Clock::now().date();
+            m_dayEndedOn = now.date();
         }
         break;
     }

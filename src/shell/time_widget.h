@@ -81,6 +81,9 @@ public:
     // The list item at position shem_num: the scheme the strip names; empty when there is none.
     QString schemeNameInForce() const;
 
+    // The tray icon's tooltip: the program's name and what it has to say about the clocks.
+    void setClockWords(const QString &words);
+
     // Reads the mode folder's calendar.ini against the list; its bad lines are reported.
     void loadSchoolCalendar();
     // Reads calendar.ini again when it was written, removed or made since it was last read.
@@ -101,6 +104,7 @@ private:
     // file cannot be read.
     static std::optional<Zvon> readSchemeTimes(const QString &name);
     void buildTray();
+    void updateTrayToolTip();
     void showTrayIconWhenTrayExists();
     void actOnStateChange(const StatusResult &result, const QString &scheme,
                           const QDateTime &now, bool ordinaryDay);
@@ -121,6 +125,7 @@ private:
     bool m_singleActivationTray = false; // the tray never reports a double click
     bool m_schemeFileMissing = false; // the scheme in force has no file: no times, no bells
     RungToday m_rungToday; // the bells of today that have rung
+    QString m_clockWords; // how far this computer's clock is from the school server's
     QList<CalendarRule> m_calendar; // the school calendar's rules; empty without calendar.ini
     QString m_calendarStamp; // the path, size and time of the calendar.ini read
     struct

@@ -36,7 +36,7 @@ void TForm1::buildTray()
 {
     TrayIcon = new QSystemTrayIcon(this);
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
-    TrayIcon->setToolTip(QStringLiteral("Звенира \"Велмора\""));
+    updateTrayToolTip();
     const QString logoFile = inDataFolder(QStringLiteral("logo.ico"));
     const QIcon logo(logoFile);
     const bool hasLogo = QFileInfo(logoFile).isFile() && !logo.availableSizes().isEmpty();
@@ -70,6 +70,20 @@ void TForm1::buildTray()
     mas_popup_men[4] = entry(PopupVCL, QStringLiteral("Выход"), "N4");
     TrayIcon->setContextMenu(PopupVCL);
     showTrayIconWhenTrayExists();
+}
+
+void TForm1::setClockWords(const QString &words)
+{
+    m_clockWords = words;
+    updateTrayToolTip();
+}
+
+void TForm1::updateTrayToolTip()
+{
+    QStringList lines { QStringLiteral("Звенира \"Велмора\"") };
+    if (!m_clockWords.isEmpty())
+        lines << m_clockWords;
+    TrayIcon->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void TForm1::showTrayIconWhenTrayExists()

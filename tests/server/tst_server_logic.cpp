@@ -1,11 +1,14 @@
-// The handshake reply, the address and port checks, and the decoding of a downloaded body.
+// The handshake reply, the address and port checks, the decoding of a downloaded body, and the
+// school server's clock read from the Date of its replies.
 #include "common/globals.h"
 #include "server/handshake_reply.h"
 #include "server/http_fetch.h"
 #include "server/ip_address.h"
 #include "server/link_status.h"
+#include "server/school_clock.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 class TestServerLogic : public QObject
 {
@@ -23,6 +26,11 @@ private Q_SLOTS:
     void bodyDecoding();
     void linkStatusLine_data();
     void linkStatusLine();
+    void serverClockOffset_data();
+    void serverClockOffset();
+    void offsetInWords_data();
+    void offsetInWords();
+    void middleReading();
 };
 
 void TestServerLogic::linkStatusLine_data()
@@ -226,6 +234,75 @@ void TestServerLogic::bodyDecoding()
     QCOMPARE(decodeBody(body, contentType, text), decoded);
     if (decoded)
         QTEST(text, "text");
+}
+
+// The server's Date against this computer's clock at the middle of the request.
+void TestServerLogic::serverClockOffset_data()
+{
+    QTest::addColumn<QByteArray>("date");
+    QTest::addColumn<int>("replyMs"); // from sending the request to its reply
+    QTest::addColumn<qint64>("offsetMs"); // -1: no reading
+    QTest::newRow("on time") << QByteArray("Mon, 07 Dec 2026 08:30:00 GMT") << 0 << qint64(0);
+    QTest::newRow("two minutes ahead")
+        << QByteArray("Mon, 07 Dec 2026 08:32:10 GMT") << 0 << qint64(130000);
+    QTest::newRow("a slow reply is counted from its middle")
+        << QByteArray("Mon, 07 Dec 2026 08:32:10 GMT") << 2000 << qint64(129000);
+    QTest::newRow("behind") << QByteArray("Mon, 07 Dec 2026 08:29:15 GMT") << 0 << qint64(-45000);
+    QTest::newRow("spaces around") << QByteArray("  Mon, 07 Dec 2026 08:30:05 GMT \r\n") << 0
+                                   << qint64(5000);
+    QTest::newRow("no date") << QByteArray() << 0 << qint64(-1);
+    QTest::newRow("another form") << QByteArray("2026-12-07T08:30:00Z") << 0 << qint64(-1);
+    QTest::newRow("no such day") << QByteArray("Mon, 32 Dec 2026 08:30:00 GMT") << 0 << qint64(-1);
+    QTest::newRow("a reply before its request")
+        << QByteArray("Mon, 07 Dec 2026 08:30:00 GMT") << -1000 << qint64(-1);
+}
+
+void TestServerLogic::serverClockOffset()
+{
+    QFETCH(QByteArray, date);
+    QFETCH(int, replyMs);
+    QFETCH(qint64, offsetMs);
+    const QDateTime sent(QDate(2026, 12, 7), QTime(8, 30), QTimeZone::utc());
+    const std::optional<qint64> offset
+        = SchoolClock::offsetFromDate(date, sent, sent.addMSecs(replyMs));
+    QCOMPARE(offset.value_or(-1), offsetMs);
+}
+
+void TestServerLogic::offsetInWords_data()
+{
+    QTest::addColumn<qint64>("offsetMs");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("close enough") << qint64(29999) << "";
+    QTest::newRow("close enough, ahead") << qint64(-29999) << "";
+    QTest::newRow("half a minute")
+        << qint64(30000) << "Часы компьютера отстают от сервера на 30 с";
+    QTest::newRow("minutes and seconds")
+        << qint64(130400) << "Часы компьютера отстают от сервера на 2 мин 10 с";
+    QTest::newRow("whole minutes, ahead")
+        << qint64(-120000) << "Часы компьютера спешат относительно сервера на 2 мин";
+    QTest::newRow("hours") << qint64((3 * 3600 + 5 * 60 + 7) * 1000)
+                           << "Часы компьютера отстают от сервера на 3 ч 5 мин";
+}
+
+void TestServerLogic::offsetInWords()
+{
+    QFETCH(qint64, offsetMs);
+    QTEST(SchoolClock::offsetWords(offsetMs), "words");
+}
+
+// One slow or odd reply among a refresh's readings does not move the clock.
+void TestServerLogic::middleReading()
+{
+    QVERIFY(!SchoolClock::medianOffset({}));
+    QCOMPARE(SchoolClock::medianOffset({ 130000, 900000, 129000 }), 130000);
+    QCOMPARE(SchoolClock::medianOffset({ 2000, 1000 }), 1000);
+    const QDateTime sent(QDate(2026, 12, 7), QTime(8, 30), QTimeZone::utc());
+    SchoolClock::addReading("Mon, 07 Dec 2026 08:32:00 GMT", sent, sent);
+    SchoolClock::addReading("not a date", sent, sent);
+    SchoolClock::addReading("Mon, 07 Dec 2026 08:32:02 GMT", sent, sent);
+    SchoolClock::addReading("Mon, 07 Dec 2026 08:31:59 GMT", sent, sent);
+    QCOMPARE(SchoolClock::takeMeasuredOffset(), 120000);
+    QVERIFY(!SchoolClock::takeMeasuredOffset()); // taken: the next refresh starts afresh
 }
 
 QTEST_GUILESS_MAIN(TestServerLogic)

@@ -9,6 +9,7 @@
 #include "school_server_thread.h"
 #include "server/server_link.h"
 #include "settings/settings_layout.h"
+#include "server/school_clock_box.h"
 #include "shell/arrow_image.h"
 #include "shell/mode_switch.h"
 #include "shell/settings_window.h"
@@ -33,6 +34,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSystemTrayIcon>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -106,6 +108,7 @@ private Q_SLOTS:
     void serverDownRunsTheCachedSchemes();
     void emptyRepliesKeepTheCache();
     void schoolCalendarComesWithTheList();
+    void bellsCanRunOnTheServersClock();
 
 private:
     void useServer();
@@ -754,6 +757,55 @@ void TestServerMode::schoolCalendarComesWithTheList()
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
     Form1->Soob();
     QVERIFY(Form1->Label1->text().startsWith(QStringLiteral("Сервер А\r\n")));
+}
+
+// A server whose clock is 2 min 10 s ahead: the settings window and the tray say so; with
+// "Звонить по часам сервера" the strip and the bells run on the server's time, in server mode
+// only.
+void TestServerMode::bellsCanRunOnTheServersClock()
+{
+    const QDateTime now(QDate(2026, 12, 7), QTime(8, 27, 30));
+    Clock::setFixed(now);
+    m_server->server()->setDate(now.addSecs(130));
+    Form3->sRadioButton4->setChecked(true); // a ring: a file whatever the voice folders hold
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    const QString words = QStringLiteral("Часы компьютера отстают от сервера на 2 мин 10 с");
+    QCOMPARE(Form3->schoolClock->offsetWords->text(), words);
+    QVERIFY(!Form3->schoolClock->offsetWords->isHidden());
+    QVERIFY2(Form1->TrayIcon->toolTip().endsWith(QStringLiteral("\n") + words),
+             qPrintable(Form1->TrayIcon->toolTip()));
+    Form1->Soob();
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
+
+    QCheckBox *serverClock = Form3->schoolClock->useServerClock;
+    QCOMPARE(serverClock->accessibleName(), QStringLiteral("Звонить по часам сервера"));
+    QTest::keyClick(serverClock, Qt::Key_Space);
+    QVERIFY(readFlag(Cell::ServerClock));
+    Form1->Soob(); // 8:29:40 by the server
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 21 с. в 8:30"));
+    Clock::setFixed(now.addSecs(20)); // 8:30:00 by the server: the lesson's bell, once
+    const qsizetype before = bellPlayer()->played().size();
+    Form1->Soob();
+    Form1->Soob();
+    QCOMPARE(bellPlayer()->played().size(), before + 1);
+    QVERIFY(Form1->Label1->text().contains(QStringLiteral("Идет 1 урок до 9:15")));
+
+    // A refresh that finds the server's clock right again moves the bells back, once.
+    m_server->server()->setDate(now.addSecs(20));
+    Form3->link->Timer2Timer();
+    QTRY_VERIFY_WITH_TIMEOUT(Form3->schoolClock->offsetWords->isHidden(), 5000);
+    QCOMPARE(Clock::bellOffsetMs(), 0);
+    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
+
+    m_server->server()->setDate(now.addSecs(150));
+    Form3->link->Timer2Timer();
+    QTRY_COMPARE_WITH_TIMEOUT(Clock::bellOffsetMs(), 130000, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    Switch = 1; // local mode runs on the computer's own clock
+    Form3->ServLockal();
+    QCOMPARE(Clock::bellOffsetMs(), 0);
 }
 
 QTEST_MAIN(TestServerMode)

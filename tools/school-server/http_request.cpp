@@ -1,6 +1,7 @@
 #include "http_request.h"
 
 #include <QList>
+#include <QLocale>
 
 std::optional<HttpRequest> parseHttpRequestHead(const QByteArray &bytes)
 {
@@ -30,4 +31,11 @@ QByteArray httpResponse(int status, const QByteArray &reason,
     response
         += "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
     return response + body;
+}
+
+QByteArray httpDate(const QDateTime &moment)
+{
+    return QLocale::c()
+        .toString(moment.toUTC(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss 'GMT'"))
+        .toLatin1();
 }

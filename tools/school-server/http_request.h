@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QMap>
 #include <optional>
 
@@ -18,3 +19,6 @@ std::optional<HttpRequest> parseHttpRequestHead(const QByteArray &bytes);
 
 QByteArray httpResponse(int status, const QByteArray &reason,
                         const QMap<QByteArray, QByteArray> &headers, const QByteArray &body);
+
+// A moment as HTTP writes it: "Sun, 13 Dec 2026 08:30:00 GMT".
+QByteArray httpDate(const QDateTime &moment);

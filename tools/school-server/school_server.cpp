@@ -110,6 +110,18 @@ void SchoolServer::addFailure(const QByteArray &path)
     m_failures << path;
 }
 
+void SchoolServer::setDate(const QDateTime &date)
+{
+    QMutexLocker lock(&m_mutex);
+    m_date = date;
+}
+
+QByteArray SchoolServer::dateNow() const
+{
+    QMutexLocker lock(&m_mutex);
+    return httpDate(m_date.isValid() ? m_date : QDateTime::currentDateTimeUtc());
+}
+
 QList<QByteArray> SchoolServer::receivedAuthorizations() const
 {
     QMutexLocker lock(&m_mutex);
@@ -142,32 +154,39 @@ void SchoolServer::answerHttp(QTcpSocket *socket)
 
 QByteArray SchoolServer::respondTo(const QByteArray &head)
 {
+    // Every answer carries the server's Date, as HTTP servers send it.
+    const QByteArray date = dateNow();
+    const auto reply = [&date](int status, const QByteArray &reason,
+                               QMap<QByteArray, QByteArray> headers, const QByteArray &body) {
+        headers.insert("Date", date);
+        return httpResponse(status, reason, headers, body);
+    };
     const auto request = parseHttpRequestHead(head);
     if (!request)
-        return httpResponse(400, "Bad Request", {}, {});
+        return reply(400, "Bad Request", {}, {});
     {
         QMutexLocker lock(&m_mutex);
         m_authorizations << request->headers.value("authorization");
     }
     if (request->method != "GET")
-        return httpResponse(405, "Method Not Allowed", {}, {});
+        return reply(405, "Method Not Allowed", {}, {});
     const QByteArray expected
         = "Basic " + (m_config.user + QLatin1Char(':') + m_config.password).toUtf8().toBase64();
     if (request->headers.value("authorization") != expected)
-        return httpResponse(401, "Unauthorized",
+        return reply(401, "Unauthorized",
                             { { "WWW-Authenticate", "Basic realm=\"school\"" } }, {});
     {
         QMutexLocker lock(&m_mutex);
         if (m_redirects.contains(request->target))
-            return httpResponse(302, "Found",
+            return reply(302, "Found",
                                 { { "Location", m_redirects.value(request->target) } }, {});
         if (m_failures.contains(request->target))
-            return httpResponse(500, "Internal Server Error", {}, {});
+            return reply(500, "Internal Server Error", {}, {});
     }
     const QString path = fileUnderRoot(m_config.root, request->target);
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
-        return httpResponse(404, "Not Found", {}, {});
+        return reply(404, "Not Found", {}, {});
     const QByteArray body = file.readAll();
-    return httpResponse(200, "OK", { { "Content-Type", contentTypeOf(path, body) } }, body);
+    return reply(200, "OK", { { "Content-Type", contentTypeOf(path, body) } }, body);
 }

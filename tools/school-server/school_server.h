@@ -3,6 +3,7 @@
 // folder to GET requests with Basic authentication, never a file outside the root.
 #pragma once
 
+#include <QDateTime>
 #include <QHostAddress>
 #include <QMap>
 #include <QMutex>
@@ -44,6 +45,10 @@ public:
     // A path answered "500 Internal Server Error" instead of a file, as a failing server does.
     void addFailure(const QByteArray &path);
 
+    // Every reply carries its Date, the real time unless a test gives the server a clock of
+    // its own with this (an invalid moment gives the real time back).
+    void setDate(const QDateTime &date);
+
     // The Authorization headers of the HTTP requests received so far, in order.
     QList<QByteArray> receivedAuthorizations() const;
 
@@ -51,6 +56,7 @@ private:
     void answerHandshake(QTcpSocket *socket);
     void answerHttp(QTcpSocket *socket);
     QByteArray respondTo(const QByteArray &head);
+    QByteArray dateNow() const; // the Date to send, as HTTP writes it
 
     SchoolServerConfig m_config;
     QTcpServer *m_handshake;
@@ -60,4 +66,5 @@ private:
     QMap<QByteArray, QByteArray> m_redirects;
     QList<QByteArray> m_failures;
     QList<QByteArray> m_authorizations;
+    QDateTime m_date;
 };

@@ -1,0 +1,57 @@
+#include "server/school_clock_box.h"
+
+#include "common/clock.h"
+#include "common/error_report.h"
+#include "common/globals.h"
+#include "server/school_clock.h"
+#include "settings/settings_layout.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+SchoolClockBox::SchoolClockBox(QWidget *parent)
+    : QWidget(parent),
+      useServerClock(new QCheckBox(QStringLiteral("Звонить по часам сервера"), this)),
+      offsetWords(new QLabel(this))
+{
+    setObjectName(QStringLiteral("schoolClock"));
+    useServerClock->setObjectName(QStringLiteral("serverClock"));
+    useServerClock->setAccessibleName(useServerClock->text());
+    offsetWords->setObjectName(QStringLiteral("clockOffset"));
+    offsetWords->setWordWrap(true);
+    offsetWords->hide();
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(offsetWords);
+    layout->addWidget(useServerClock);
+    connect(useServerClock, &QCheckBox::toggled, this, [this](bool on) {
+        reportingErrors([on] { writeFlag(Cell::ServerClock, on); });
+        apply();
+    });
+}
+
+void SchoolClockBox::loadSetting()
+{
+    const SettingsLoading loading;
+    useServerClock->setChecked(readFlag(Cell::ServerClock));
+}
+
+void SchoolClockBox::setMeasuredOffset(qint64 offsetMs)
+{
+    m_measured = offsetMs;
+    const QString words = SchoolClock::offsetWords(offsetMs);
+    const bool changed = words != offsetWords->text();
+    offsetWords->setText(words);
+    offsetWords->setAccessibleName(words);
+    offsetWords->setVisible(!words.isEmpty());
+    apply();
+    if (changed)
+        Q_EMIT wordsChanged(words);
+}
+
+void SchoolClockBox::apply()
+{
+    const bool serverClock = useServerClock->isChecked() && Switch == 0 && m_measured;
+    Clock::setBellOffsetMs(serverClock ? *m_measured : 0);
+}
