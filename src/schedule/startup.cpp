@@ -10,6 +10,7 @@
 #include "shell/time_widget.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -39,6 +40,9 @@ void startUp()
     Form6->LabError->hide();
     fillVoiceLists();
     Form3->LoadSetting(); // ends by applying the stored mode, which loads the scheme list
+    Form1->journal(QStringLiteral("Запуск программы, режим «%1», папка данных %2")
+                       .arg(Switch == 0 ? QStringLiteral("Сервер") : QStringLiteral("Локально"),
+                            QDir::toNativeSeparators(adr)));
     // The timetable grid is made at its remembered size when the window first loads a
     // timetable: most computers never show it, and its cells would cost start-up time.
     // The strip's first status and placement at once, not at the timers' first second.

@@ -68,7 +68,22 @@ void ServerLink::showNoServerList(const QString &text)
 void ServerLink::setState(LinkState state)
 {
     m_state = state;
+    journalLinkChange();
     Q_EMIT stateChanged();
+}
+
+void ServerLink::journalLinkChange()
+{
+    const bool down = m_state == LinkState::NoServerData || m_state == LinkState::NoConnection
+        || m_state == LinkState::NoList;
+    if (!Form1 || !Form3)
+        return; // still being made
+    if (down && !m_journaledDown)
+        Form1->journal(linkStatusText(m_state, m_schedulesFrom, Form3->sListView2->count() > 0));
+    else if (m_state == LinkState::Up && m_journaledDown)
+        Form1->journal(QStringLiteral("Связь с сервером восстановлена"));
+    if (down || m_state == LinkState::Up || m_state == LinkState::Local)
+        m_journaledDown = down;
 }
 
 void ServerLink::setSchedulesFrom(const QDateTime &when)

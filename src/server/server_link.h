@@ -39,9 +39,12 @@ Q_SIGNALS:
 private:
     void showNoServerList(const QString &text);
     void exchangeFailed();
+    // A line in the journal when the link fails, and when it is back.
+    void journalLinkChange();
 
     QByteArray m_reply; // the pieces of the reply that have arrived so far
     QElapsedTimer m_replyWait; // since the request was sent
     LinkState m_state = LinkState::Local;
     QDateTime m_schedulesFrom;
+    bool m_journaledDown = false; // the journal says the link is down
 };

@@ -104,6 +104,8 @@ void TForm3::DejstvSwitch()
     // A mode that cannot be stored (a read-only data folder) is reported, and still applied:
     // the schedule must run either way.
     reportingErrors([] { writeSetting(Cell::LocalMode, QString::number(Switch)); });
+    Form1->journal(Switch == 0 ? QStringLiteral("Режим «Сервер»")
+                               : QStringLiteral("Режим «Локально»"));
     Form1->Timer2->stop();
     link->Timer2->stop();
     tek_spis.clear(); // a scheme of the other mode's list means nothing here

@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -78,6 +79,7 @@ TForm1::TForm1(const PlayerFactory &makePlayer)
     Timer1->setInterval(7000);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     MediaPlayer1 = m_bellPlayer.get();
+    connect(MediaPlayer1, &MediaPlayer::failed, this, &TForm1::bellPlaybackFailed);
     MediaPlayer2 = m_musicPlayer.get();
     connect(MediaPlayer2, &MediaPlayer::finished, this, &TForm1::musicTrackEnded);
     connect(MediaPlayer2, &MediaPlayer::failed, this, &TForm1::musicTrackFailed);
@@ -115,6 +117,8 @@ void TForm1::Soob()
     const bool noTimes = plan.rule && plan.rule->kind == CalendarRule::Kind::Scheme
         ? plan.times == nullptr
         : m_schemeFileMissing;
+    if (noBells)
+        journalDayWithoutBells(moment.date(), plan.rule->text);
     if (noBells || noTimes) {
         Label1->setText(plan.name + QStringLiteral("\r\n")
                         + (noBells ? plan.rule->text : QStringLiteral("Нет файла расписания")));
@@ -192,10 +196,17 @@ void TForm1::actOnStateChange(const StatusResult &result, const QString &scheme,
 void TForm1::ringOnce(BellEvent event, int row, const std::optional<QTime> &at,
                       const QString &scheme, const QDateTime &now, bool silently)
 {
-    if (!at || !m_rungToday.take({ now.date(), scheme, row, event }, *at, now))
+    if (!at || !m_rungToday.take({ now.date(), scheme, row, event }, *at, now) || silently)
         return;
-    if (!silently && Form3->CheckBox1->isChecked())
-        PlayBell(event);
+    BellJournal::Bell bell { now, scheme, row - nul_ur, BellJournal::eventName(event), {}, {} };
+    if (!Form3->CheckBox1->isChecked()) {
+        bell.outcome = BellJournal::kBellsOff;
+    } else {
+        bell.file = PlayBell(event);
+        bell.outcome = !bell.file.isEmpty() && QFileInfo::exists(bell.file) ? BellJournal::kPlays
+                                                                           : BellJournal::kNoFile;
+    }
+    journalBell(bell);
 }
 
 void TForm1::Image1Click()

@@ -4,6 +4,7 @@
 
 #include "common/schedule_arrays.h"
 #include "schedule/bell_choice.h"
+#include "schedule/bell_journal.h"
 #include "schedule/media_player.h"
 #include "schedule/rung_today.h"
 #include "schedule/school_calendar.h"
@@ -65,7 +66,8 @@ public:
     void LoadOknoNastrojki(int skrit);
 
     // Bells and break music
-    void PlayBell(BellEvent event);
+    // Plays the event's bell; the file handed to the player, empty when there was none.
+    QString PlayBell(BellEvent event);
     void StartMusic();
     void StopMusic();
     void Timer1Timer();
@@ -80,6 +82,11 @@ public:
 
     // The list item at position shem_num: the scheme the strip names; empty when there is none.
     QString schemeNameInForce() const;
+
+    // A line of the journal of bells, stamped with the bells' time (time_widget_journal.cpp).
+    void journal(const QString &text);
+    // Opens this month's journal in the system's viewer.
+    void openJournal();
 
     // The tray icon's tooltip: the program's name and what it has to say about the clocks.
     void setClockWords(const QString &words);
@@ -104,6 +111,10 @@ private:
     // file cannot be read.
     static std::optional<Zvon> readSchemeTimes(const QString &name);
     void buildTray();
+    void journalBell(const BellJournal::Bell &bell);
+    void journalMusic(const QString &file, const QString &outcome);
+    void journalDayWithoutBells(const QDate &day, const QString &why);
+    void bellPlaybackFailed();
     void updateTrayToolTip();
     void showTrayIconWhenTrayExists();
     void actOnStateChange(const StatusResult &result, const QString &scheme,
@@ -125,6 +136,8 @@ private:
     bool m_singleActivationTray = false; // the tray never reports a double click
     bool m_schemeFileMissing = false; // the scheme in force has no file: no times, no bells
     RungToday m_rungToday; // the bells of today that have rung
+    BellJournal::Bell m_lastBell; // the last bell's journal entry, for a playback that fails
+    QDate m_dayWithoutBellsJournaled; // a day without bells is written down once
     QString m_clockWords; // how far this computer's clock is from the school server's
     QList<CalendarRule> m_calendar; // the school calendar's rules; empty without calendar.ini
     QString m_calendarStamp; // the path, size and time of the calendar.ini read

@@ -2,6 +2,7 @@
 #include "shell/time_widget.h"
 
 #include "common/globals.h"
+#include "schedule/bell_journal.h"
 #include "shell/settings_window.h"
 
 #include <QCheckBox>
@@ -41,15 +42,16 @@ int systemRandomBelow(int n)
 
 } // namespace
 
-void TForm1::PlayBell(BellEvent event)
+QString TForm1::PlayBell(BellEvent event)
 {
     const QString file = chooseBellFile(event, bellSettingsFromControls(), systemRandomBelow);
     if (file.isEmpty())
-        return;
+        return file;
     MediaPlayer1->clear();
     MediaPlayer1->setFileName(file);
     MediaPlayer1->setVolume(Form3->TrackBar1->value() / 100.0);
     MediaPlayer1->play();
+    return file;
 }
 
 void TForm1::StartMusic()
@@ -86,6 +88,7 @@ void TForm1::playNextTrack()
     MediaPlayer2->setFileName(Form3->Memo1.value(mus_pl2_num));
     MediaPlayer2->setVolume(Form3->TrackBar2->value() / 100.0);
     MediaPlayer2->play();
+    journalMusic(Form3->Memo1.value(mus_pl2_num), BellJournal::kPlays);
 }
 
 void TForm1::musicTrackEnded()
@@ -96,6 +99,7 @@ void TForm1::musicTrackEnded()
 
 void TForm1::musicTrackFailed()
 {
+    journalMusic(Form3->Memo1.value(mus_pl2_num), BellJournal::kPlaybackFailed);
     // Skip a track that cannot be played, but stop trying once every track has failed in a row.
     if (++m_failedTracks < mus_pl2_kol)
         startNextTrackOfBreak();

@@ -65,6 +65,7 @@ void TForm1::buildTray()
     entry(bells, QStringLiteral("Настройка"), "N5");
     entry(bells, QStringLiteral("Обновить"), "N6");
     entry(bells, QStringLiteral("Календарь"), "N7");
+    entry(bells, QStringLiteral("Журнал звонков"), "N8");
     mas_popup_men[2] = entry(PopupVCL, QStringLiteral("Расписание уроков"), "N2");
     mas_popup_men[3] = entry(PopupVCL, QStringLiteral("Меню"), "N3");
     mas_popup_men[4] = entry(PopupVCL, QStringLiteral("Выход"), "N4");
@@ -110,8 +111,11 @@ void TForm1::MenuVCL()
     else if (name == QLatin1String("N6")) {
         tek_spis = schemeNameInForce(); // the list read again keeps the scheme in force
         Form3->ServLockal();
-    } else if (name == QLatin1String("N7"))
+    } else if (name == QLatin1String("N7")) {
         Form3->calendarWindow->showCalendar();
+    } else if (name == QLatin1String("N8")) {
+        openJournal();
+    }
 }
 
 void TForm1::TrayDblClick()

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void cleanup();
     void everyBellOncePerChangeAndMusicNeverInALesson();
     void calendarDaysRingTheirOwnBells();
+    void journalSaysWhatRangAndWhy();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -270,6 +271,70 @@ void TestSchoolWeek::calendarDaysRingTheirOwnBells()
     QVERIFY(!musicOnTheHoliday);
     QCOMPARE(names,
              QStringList({ "Основное", "Основное", "Сокращенное", "Основное", "Сокращенное" }));
+    QFile journal(m_data->path(QStringLiteral("journal/2026-12.log")));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(journal.readAll());
+    QCOMPARE(written.count(QStringLiteral("07.12.2026 07:00:00 | День без звонков: Каникулы\n")), 1);
+    QCOMPARE(written.count(QStringLiteral(" | предупреждение | ")), 12);
+}
+
+// A morning in the journal: a warning before each lesson, every bell with its file, a playback
+// that fails, and bells switched off; the break music has lines of its own.
+void TestSchoolWeek::journalSaysWhatRangAndWhy()
+{
+    destroyWindows();
+    QFile::remove(m_data->path(QStringLiteral("journal/2026-12.log")));
+    QDir().mkpath(m_data->path(QStringLiteral("sound/2")));
+    for (BellEvent event : { BellEvent::LessonStart, BellEvent::Break, BellEvent::LessonsOver,
+                             BellEvent::Warning }) {
+        QFile file(m_data->path(ringFile(event)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Clock::setFixed(QDateTime(kMonday, QTime(7, 50)));
+    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
+    Form3->CheckBox1->setChecked(true);
+    Form3->sRadioButton4->setChecked(true);
+    Form3->CheckBox3->setChecked(true);
+    Form3->warningLead->setCurrentIndex(2);
+
+    for (QDateTime now(kMonday, QTime(7, 50)); now.time() < QTime(11, 0); now = now.addSecs(1)) {
+        Clock::setFixed(now);
+        Form1->Timer2Timer();
+        if (Form1->Timer1->isActive())
+            Form1->Timer1Timer();
+        if (now.time() == QTime(8, 40))
+            bellPlayer()->failTrack(); // the break's bell fails in the sound system
+        if (now.time() == QTime(9, 0))
+            Form3->CheckBox1->setChecked(false);
+    }
+
+    QFile journal(m_data->path(QStringLiteral("journal/2026-12.log")));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    const QStringList lines
+        = QString::fromUtf8(journal.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.value(0).startsWith(
+                 QStringLiteral("07.12.2026 07:50:00 | Запуск программы, режим «Локально»")),
+             qPrintable(lines.value(0)));
+    QStringList bells;
+    for (const QString &line : lines.mid(1)) {
+        if (!line.contains(QStringLiteral(" | музыка | ")))
+            bells << line.mid(11); // without the date
+    }
+    const QStringList want {
+        "07:58:00 | Основное | урок 1 | предупреждение | sound/2/warning.mp3 | звучит",
+        "08:00:00 | Основное | урок 1 | начало | sound/2/begin.mp3 | звучит",
+        "08:40:00 | Основное | урок 1 | перемена | sound/2/peremena.mp3 | звучит",
+        "08:40:00 | Основное | урок 1 | перемена | sound/2/peremena.mp3 | не удалось воспроизвести",
+        "08:48:00 | Основное | урок 2 | предупреждение | sound/2/warning.mp3 | звучит",
+        "08:50:00 | Основное | урок 2 | начало | sound/2/begin.mp3 | звучит",
+        "09:35:00 | Основное | урок 2 | перемена | - | оповещение выключено",
+        "09:48:00 | Основное | урок 3 | предупреждение | - | оповещение выключено",
+        "09:50:00 | Основное | урок 3 | начало | - | оповещение выключено",
+        "10:35:00 | Основное | урок 3 | окончание | - | оповещение выключено",
+    };
+    QCOMPARE(bells, want);
+    QVERIFY(lines.filter(QStringLiteral(" | музыка | music/1.mp3 | звучит")).size() >= 1);
+    QVERIFY(lines.filter(QStringLiteral(" | музыка | music/2.mp3 | звучит")).size() >= 1);
 }
 
 QTEST_MAIN(TestSchoolWeek)
