@@ -1,10 +1,12 @@
 #include "schedule/startup.h"
 
+#include "common/clock.h"
 #include "common/data_folder.h"
 #include "common/globals.h"
 #include "schedule/bell_choice.h"
 #include "schedule/file_lister.h"
 #include "shell/message_window.h"
+#include "shell/quiet_day.h"
 #include "shell/settings_window.h"
 #include "shell/side_panel.h"
 #include "shell/time_widget.h"
@@ -43,6 +45,7 @@ void startUp()
     Form1->journal(QStringLiteral("Запуск программы, режим «%1», папка данных %2")
                        .arg(Switch == 0 ? QStringLiteral("Сервер") : QStringLiteral("Локально"),
                             QDir::toNativeSeparators(adr)));
+    Form1->quietDay->load(Clock::bellTime().date());
     // The timetable grid is made at its remembered size when the window first loads a
     // timetable: most computers never show it, and its cells would cost start-up time.
     // The strip's first status and placement at once, not at the timers' first second.

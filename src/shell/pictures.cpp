@@ -129,6 +129,19 @@ QIcon programIcon()
     });
 }
 
+QIcon crossedOut(const QIcon &icon)
+{
+    return drawnIcon([&icon](QPainter &p, qreal size) {
+        p.drawPixmap(QRectF(0, 0, size, size).toRect(), icon.pixmap(qRound(size)));
+        const QLineF stroke(size * 0.12, size * 0.12, size * 0.88, size * 0.88);
+        p.setPen(QPen(Qt::white, qMax<qreal>(2, size / 6), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(stroke);
+        p.setPen(QPen(QColor(0xD0, 0x10, 0x10), qMax<qreal>(1, size / 10), Qt::SolidLine,
+                      Qt::RoundCap));
+        p.drawLine(stroke);
+    });
+}
+
 QPixmap transparentPicture(const QSize &size, qreal ratio)
 {
     QPixmap picture(size * ratio);

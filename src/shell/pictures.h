@@ -6,6 +6,8 @@
 #include <QPixmap>
 
 QIcon programIcon();
+// The icon with a red stroke across it: bells silenced.
+QIcon crossedOut(const QIcon &icon);
 QIcon playIcon(); // the listen pictures beside the sound lists
 QIcon copyIcon(); // "Копировать в буфер обмена"
 QIcon freeRoomsIcon(); // "Свободные кабинеты": an open door

@@ -12,6 +12,7 @@
 #include "settings/autostart.h"
 #include "shell/arrow_image.h"
 #include "shell/compositing.h"
+#include "shell/quiet_day.h"
 #include "shell/settings_window.h"
 #include "shell/window_placement.h"
 #include "shell/window_shape.h"
@@ -159,7 +160,11 @@ void TForm1::Soob()
         = dayEnded ? std::nullopt : warningDue(input, Form3->warningLeadMinutes());
     if (warning)
         ringOnce(BellEvent::Warning, warning->row, warning->at, plan.name, moment, firstStatus);
-    if (result.status == StatusBreak && Form3->CheckBox3->isChecked() && !Timer1->isActive())
+    const bool quiet = quietDay->isOn(moment.date());
+    if (quiet && Timer1->isActive())
+        StopMusic();
+    if (result.status == StatusBreak && Form3->CheckBox3->isChecked() && !quiet
+        && !Timer1->isActive())
         StartMusic();
 }
 
@@ -201,6 +206,8 @@ void TForm1::ringOnce(BellEvent event, int row, const std::optional<QTime> &at,
     BellJournal::Bell bell { now, scheme, row - nul_ur, BellJournal::eventName(event), {}, {} };
     if (!Form3->CheckBox1->isChecked()) {
         bell.outcome = BellJournal::kBellsOff;
+    } else if (quietDay->isOn(now.date())) {
+        bell.outcome = quietDay->action->text();
     } else {
         bell.file = PlayBell(event);
         bell.outcome = !bell.file.isEmpty() && QFileInfo::exists(bell.file) ? BellJournal::kPlays

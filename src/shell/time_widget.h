@@ -11,6 +11,7 @@
 #include "schedule/status_engine.h"
 
 #include <QDate>
+#include <QIcon>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -19,6 +20,7 @@ class ArrowImage;
 class QAction;
 class QLabel;
 class QMenu;
+class QuietDay;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -40,6 +42,7 @@ public:
     MediaPlayer *MediaPlayer2; // break music
     QSystemTrayIcon *TrayIcon;
     QMenu *PopupVCL; // the tray icon's menu
+    QuietDay *quietDay = nullptr; // "Без звонков сегодня" in the menu's "Звонки"
     std::array<QAction *, 5> mas_popup_men {}; // [2] "Расписание уроков", [3] "Меню", [4] "Выход"
 
     void Timer2Timer();
@@ -116,6 +119,7 @@ private:
     void journalDayWithoutBells(const QDate &day, const QString &why);
     void bellPlaybackFailed();
     void updateTrayToolTip();
+    void quietDayChanged(bool on); // the tray icon crossed out, the music stopped
     void showTrayIconWhenTrayExists();
     void actOnStateChange(const StatusResult &result, const QString &scheme,
                           const QDateTime &now, bool ordinaryDay);
@@ -139,6 +143,7 @@ private:
     BellJournal::Bell m_lastBell; // the last bell's journal entry, for a playback that fails
     QDate m_dayWithoutBellsJournaled; // a day without bells is written down once
     QString m_clockWords; // how far this computer's clock is from the school server's
+    QIcon m_trayIcon; // the tray icon of an ordinary day
     QList<CalendarRule> m_calendar; // the school calendar's rules; empty without calendar.ini
     QString m_calendarStamp; // the path, size and time of the calendar.ini read
     struct

@@ -7,6 +7,7 @@
 #include "schedule/calendar_window.h"
 #include "shell/named_control.h"
 #include "shell/pictures.h"
+#include "shell/quiet_day.h"
 #include "shell/settings_window.h"
 #include "shell/side_panel.h"
 #include "shell/tray_kind.h"
@@ -40,7 +41,8 @@ void TForm1::buildTray()
     const QString logoFile = inDataFolder(QStringLiteral("logo.ico"));
     const QIcon logo(logoFile);
     const bool hasLogo = QFileInfo(logoFile).isFile() && !logo.availableSizes().isEmpty();
-    TrayIcon->setIcon(hasLogo ? logo : programIcon());
+    m_trayIcon = hasLogo ? logo : programIcon();
+    TrayIcon->setIcon(m_trayIcon);
     QApplication::setWindowIcon(TrayIcon->icon());
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -66,6 +68,9 @@ void TForm1::buildTray()
     entry(bells, QStringLiteral("Обновить"), "N6");
     entry(bells, QStringLiteral("Календарь"), "N7");
     entry(bells, QStringLiteral("Журнал звонков"), "N8");
+    quietDay = new QuietDay(this);
+    bells->addAction(quietDay->action);
+    connect(quietDay, &QuietDay::changed, this, &TForm1::quietDayChanged);
     mas_popup_men[2] = entry(PopupVCL, QStringLiteral("Расписание уроков"), "N2");
     mas_popup_men[3] = entry(PopupVCL, QStringLiteral("Меню"), "N3");
     mas_popup_men[4] = entry(PopupVCL, QStringLiteral("Выход"), "N4");
@@ -79,9 +84,21 @@ void TForm1::setClockWords(const QString &words)
     updateTrayToolTip();
 }
 
+void TForm1::quietDayChanged(bool on)
+{
+    TrayIcon->setIcon(on ? crossedOut(m_trayIcon) : m_trayIcon);
+    updateTrayToolTip();
+    if (on && Timer1->isActive())
+        StopMusic();
+    journal(on ? QStringLiteral("Без звонков сегодня: включено")
+               : QStringLiteral("Без звонков сегодня: выключено"));
+}
+
 void TForm1::updateTrayToolTip()
 {
     QStringList lines { QStringLiteral("Звенира \"Велмора\"") };
+    if (quietDay && quietDay->action->isChecked())
+        lines << QStringLiteral("Без звонков сегодня: звонков и музыки нет до полуночи");
     if (!m_clockWords.isEmpty())
         lines << m_clockWords;
     TrayIcon->setToolTip(lines.join(QLatin1Char('\n')));

@@ -6,15 +6,19 @@
 #include "common/globals.h"
 #include "schedule/bell_choice.h"
 #include "schedule/status_engine.h"
+#include "settings/settings_layout.h"
 #include "shell/settings_window.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QSystemTrayIcon>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +77,7 @@ private Q_SLOTS:
     void everyBellOncePerChangeAndMusicNeverInALesson();
     void calendarDaysRingTheirOwnBells();
     void journalSaysWhatRangAndWhy();
+    void quietDayUntilMidnight();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -335,6 +340,51 @@ void TestSchoolWeek::journalSaysWhatRangAndWhy()
     QCOMPARE(bells, want);
     QVERIFY(lines.filter(QStringLiteral(" | музыка | music/1.mp3 | звучит")).size() >= 1);
     QVERIFY(lines.filter(QStringLiteral(" | музыка | music/2.mp3 | звучит")).size() >= 1);
+}
+
+// "Без звонков сегодня" on a Monday morning: nothing rings or plays the rest of the day, a restart
+// keeps it, the tray icon and its tooltip say so; Tuesday rings again by itself.
+void TestSchoolWeek::quietDayUntilMidnight()
+{
+    QAction *quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
+    QVERIFY(quiet && quiet->isCheckable() && !quiet->isChecked());
+    QVERIFY(Form1->PopupVCL->actions().first()->menu()->actions().contains(quiet));
+    QCOMPARE(quiet->text(), QStringLiteral("Без звонков сегодня"));
+    const QIcon ordinary = Form1->TrayIcon->icon();
+    quiet->trigger();
+    QVERIFY(quiet->isChecked());
+    QVERIFY(Form1->TrayIcon->icon().cacheKey() != ordinary.cacheKey());
+    QVERIFY(Form1->TrayIcon->toolTip().contains(QStringLiteral("Без звонков сегодня")));
+
+    const auto runUntil = [](const QDateTime &from, const QDateTime &to) {
+        for (QDateTime now = from; now < to; now = now.addSecs(1)) {
+            Clock::setFixed(now);
+            Form1->Timer2Timer();
+            if (Form1->Timer1->isActive())
+                Form1->Timer1Timer();
+        }
+    };
+    runUntil(QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(9, 0)));
+    QCOMPARE(bellPlayer()->played(), QStringList());
+    QCOMPARE(musicPlayer()->played(), QStringList()); // the break at 8:40 is silent too
+    destroyWindows(); // a restart the same day
+    Clock::setFixed(QDateTime(kMonday, QTime(9, 0)));
+    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
+    Form3->CheckBox1->setChecked(true);
+    Form3->sRadioButton4->setChecked(true);
+    Form3->CheckBox3->setChecked(true);
+    quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
+    QVERIFY(quiet->isChecked());
+    runUntil(QDateTime(kMonday, QTime(9, 0)), QDateTime(kMonday.addDays(1), QTime(7, 59)));
+    QCOMPARE(bellPlayer()->played(), QStringList());
+    QCOMPARE(musicPlayer()->played(), QStringList());
+
+    runUntil(QDateTime(kMonday.addDays(1), QTime(7, 59)),
+             QDateTime(kMonday.addDays(1), QTime(8, 0, 1)));
+    QVERIFY(!quiet->isChecked());
+    QCOMPARE(readSetting(Cell::QuietDay), QString());
+    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
+    QCOMPARE(bellPlayer()->played().size(), 1); // Tuesday's first lesson
 }
 
 QTEST_MAIN(TestSchoolWeek)
