@@ -88,6 +88,7 @@ void TForm3::wireSettingControls()
         writeFlag(Cell::ZeroLesson, on);
     });
     storeFlagOf(CheckBox7, Cell::BreakInsteadOfEnd);
+    storeFlagOf(hideOverFullScreen, Cell::HideOverFullScreen);
     // The shortcut is made or removed first; each stores the flag itself.
     connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) {
         reportingErrors([on] { on ? autostartSwitchedOn() : autostartSwitchedOff(); });

@@ -42,6 +42,7 @@ inline constexpr SettingCell WarningRandom { "set_2", 10 };
 inline constexpr SettingCell WarningIndex { "set_3", 10 };
 inline constexpr SettingCell ServerClock { "set_1", 11 }; // "1": the bells on the server's time
 inline constexpr SettingCell QuietDay { "set_2", 11 }; // "2026-12-13": no bells that day
+inline constexpr SettingCell HideOverFullScreen { "set_3", 11 };
 } // namespace Cell
 
 QString readSetting(SettingCell cell);

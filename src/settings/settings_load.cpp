@@ -107,6 +107,7 @@ void TForm3::putStoredValuesIntoControls()
     reportingErrors([this] { renewAutostart(CheckBox5->isChecked()); });
     CheckBox6->setChecked(readFlag(Cell::SchemesInOrder));
     CheckBox7->setChecked(readFlag(Cell::BreakInsteadOfEnd));
+    hideOverFullScreen->setChecked(readFlag(Cell::HideOverFullScreen));
 
     schoolClock->loadSetting();
 

@@ -148,6 +148,9 @@ QGroupBox *TForm3::buildOtherBox()
     CheckBox7 = named(new QCheckBox(QStringLiteral("Перемена вместо окончания уроков"), box),
                       "CheckBox7");
     CheckBox5 = named(new QCheckBox(QStringLiteral("Автозапуск"), box), "CheckBox5");
+    hideOverFullScreen = named(
+        new QCheckBox(QStringLiteral("Скрывать поверх полноэкранных окон"), box),
+        "hideOverFullScreen");
     auto *folder = new QHBoxLayout;
     folder->setContentsMargins(22, 0, 0, 0);
     folder->addWidget(Rectangle7);
@@ -161,6 +164,7 @@ QGroupBox *TForm3::buildOtherBox()
     layout->addWidget(CheckBox4);
     layout->addWidget(CheckBox7);
     layout->addWidget(CheckBox5);
+    layout->addWidget(hideOverFullScreen);
     return box;
 }
 

@@ -73,6 +73,8 @@ public:
     QCheckBox *CheckBox5; // "Автозапуск"
     QCheckBox *CheckBox6; // "Проигрывать схемы по порядку"
     QCheckBox *CheckBox7; // "Перемена вместо окончания уроков"
+    // "Скрывать поверх полноэкранных окон": the strip and the sliver give way to slides
+    QCheckBox *hideOverFullScreen;
     QStringList Memo1; // full paths of the music files
     QStringList Memo2, Memo3, Memo4; // full paths of the voice files: start, break, end
     QStringList warningVoiceFiles; // full paths of the warning's voice files

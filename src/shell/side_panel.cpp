@@ -2,6 +2,7 @@
 
 #include "common/globals.h"
 #include "shell/compositing.h"
+#include "shell/full_screen.h"
 #include "shell/message_window.h"
 #include "shell/named_control.h"
 #include "shell/picture_button.h"
@@ -162,7 +163,12 @@ void TForm4::Timer3Timer()
     m_compositing = compositingActive(); // a compositing manager may come or go
     shapeToContent(this, m_compositing);
     raise();
-    const bool hidden = Form3->isVisible() || Form2->isVisible() || !Form3->CheckBox2->isChecked();
+    // A teacher's full-screen slides or video: the strip and the sliver give way, if asked to.
+    Form1->overFullScreen
+        = Form3->hideOverFullScreen->isChecked() && activeWindowIsFullScreen();
+    setVisible(Form3->sCheckBox1->isChecked() && !Form1->overFullScreen);
+    const bool hidden = Form3->isVisible() || Form2->isVisible() || !Form3->CheckBox2->isChecked()
+        || Form1->overFullScreen;
     Form1->setVisible(!hidden);
     if (!hidden)
         Form1->raise();

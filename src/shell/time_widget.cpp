@@ -148,7 +148,8 @@ void TForm1::Soob()
     if (result.stopObnovSpis)
         stop_obnov_spis = *result.stopObnovSpis;
 
-    if (!Form3->isVisible() && !Form2->isVisible() && Form3->CheckBox2->isChecked())
+    if (!Form3->isVisible() && !Form2->isVisible() && Form3->CheckBox2->isChecked()
+        && !overFullScreen)
         show();
     Label1->setText(text);
     shapeToContent(this, compositingActive()); // the new text's own shape, at once

@@ -43,6 +43,7 @@ public:
     QSystemTrayIcon *TrayIcon;
     QMenu *PopupVCL; // the tray icon's menu
     QuietDay *quietDay = nullptr; // "Без звонков сегодня" in the menu's "Звонки"
+    bool overFullScreen = false; // hidden while a full-screen window is active
     std::array<QAction *, 5> mas_popup_men {}; // [2] "Расписание уроков", [3] "Меню", [4] "Выход"
 
     void Timer2Timer();

@@ -2,12 +2,14 @@
 # The strip and the side panel on a real desktop: Xvfb with Debian's xfwm4 and xfce4-panel (a
 # 40-pixel panel along the bottom), the compositor off or on. Checks the strip's place over the
 # panel, its stacking above it, the side panel's 8-pixel sliver, that the panel shows around the
-# strip's text (no black box), and that neither window takes the keyboard from another program.
+# strip's text (no black box), that neither window takes the keyboard from another program, and
+# that with "Скрывать поверх полноэкранных окон" on both give way to a full-screen window.
 # Usage: strip_on_xfce.sh BUILD_DIR off|on
 set -euo pipefail
 build=$(realpath "$1")
 compositor=$2
-for tool in Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo xdotool xmessage convert; do
+for tool in Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo xdotool xmessage convert \
+    wmctrl sqlite3; do
     if ! command -v "$tool" >/dev/null; then
         echo "FAIL: $tool is missing; scripts/setup installs it" >&2
         exit 1
@@ -27,6 +29,8 @@ printf '\r\n\r\n---\r\n\r\n\r\n---\r\nOsnovnoe\r\n' >"$data/local/spisok.ini"
 for _ in 1 2 3 4 5 6 7 8 9 10; do printf '%s\r\n' "$(printf ' :%.0s' {1..42})"; done \
     >"$data/local/Osnovnoe.ini"
 cp "$build/data.000" "$data/"
+cp "$build/data.000" "$data/data.bcs"
+sqlite3 "$data/data.bcs" "UPDATE Setting SET set_3 = '1' WHERE id = 11" # give way to full screen
 
 if [[ -z ${BELLS_DESKTOP_INNER:-} ]]; then
     export BELLS_DESKTOP_INNER=1
@@ -115,6 +119,19 @@ xdotool mousemove 640 300
 sleep 3
 read -r bx _ bw _ < <(geometry "Информационная панель")
 [[ "$bx $bw" == "-97 105" ]] || fail "the side panel did not slide back (x=$bx, ${bw} wide)"
+# The teacher's program goes full screen (slides): the strip and the sliver hide; they come back
+# when it leaves full screen.
+mapped() { xwininfo -name "$1" | awk '/Map State:/{print $3}'; }
+wmctrl -r xmessage -b add,fullscreen
+sleep 2.5
+[[ $(mapped "Время") == IsUnMapped ]] || fail "the strip stays over a full-screen window"
+[[ $(mapped "Информационная панель") == IsUnMapped ]] \
+    || fail "the side panel's sliver stays over a full-screen window"
+wmctrl -r xmessage -b remove,fullscreen
+sleep 2.5
+[[ $(mapped "Время") == IsViewable ]] || fail "the strip did not come back after full screen"
+[[ $(mapped "Информационная панель") == IsViewable ]] \
+    || fail "the side panel did not come back after full screen"
 grep -q . "$work/bells.log" && cat "$work/bells.log" >&2
 cp "$shot" "$build/strip-on-xfce-$compositor.png"
 [[ $status -eq 0 ]] || echo "screenshot: $build/strip-on-xfce-$compositor.png" >&2
