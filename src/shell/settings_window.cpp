@@ -32,7 +32,7 @@ TForm3 *Form3 = nullptr;
 namespace {
 
 constexpr int kLeftColumnWidth = 689;
-constexpr int kSettingsBoxHeight = 289;
+constexpr int kSettingsBoxHeight = 313;
 
 } // namespace
 
@@ -78,7 +78,6 @@ TForm3::TForm3(const PlayerFactory &makePlayer)
     settingsLayout->setContentsMargins(6, 2, 6, 4);
     settingsLayout->setSpacing(4);
     settingsLayout->addWidget(colourBox, 0, 0);
-    settingsLayout->addWidget(CheckBox1, 1, 0);
     settingsLayout->addWidget(widthBox, 1, 1, 1, 2);
     buildSoundBox(settingsLayout);
     buildServerBox(settingsLayout);
@@ -148,9 +147,11 @@ QGroupBox *TForm3::buildOtherBox()
     CheckBox7 = named(new QCheckBox(QStringLiteral("Перемена вместо окончания уроков"), box),
                       "CheckBox7");
     CheckBox5 = named(new QCheckBox(QStringLiteral("Автозапуск"), box), "CheckBox5");
+    // Two lines: the column has no room for it on one.
     hideOverFullScreen = named(
-        new QCheckBox(QStringLiteral("Скрывать поверх полноэкранных окон"), box),
+        new QCheckBox(QStringLiteral("Скрывать поверх\nполноэкранных окон"), box),
         "hideOverFullScreen");
+    hideOverFullScreen->setAccessibleName(QStringLiteral("Скрывать поверх полноэкранных окон"));
     auto *folder = new QHBoxLayout;
     folder->setContentsMargins(22, 0, 0, 0);
     folder->addWidget(Rectangle7);

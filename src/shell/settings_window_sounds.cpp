@@ -8,6 +8,7 @@
 #include "shell/pictures.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -39,16 +40,18 @@ QLabel *volumeLabel(QWidget *parent, const char *name, const QString &prefix, QS
     return label;
 }
 
-// One event's "Выбранное" / "Случайное" pair over its file list, as its own exclusive group,
-// under the event's own setting when it has one.
+// One event's "Выбранное" / "Случайное" pair over its file list, as its own exclusive group; the
+// pair one above the other, so four events fit side by side.
 QGroupBox *soundChoiceBox(const QString &title, QRadioButton *chosen, QRadioButton *random,
-                          QComboBox *list, QToolButton *listen, QWidget *parent,
-                          QWidget *setting = nullptr)
+                          QComboBox *list, QToolButton *listen, QWidget *parent)
 {
     auto *box = new QGroupBox(title, parent);
     auto *group = new QButtonGroup(box);
     group->addButton(chosen);
     group->addButton(random);
+    // As wide as the box allows, not as the longest file name: four boxes share the row.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(6);
     list->setAccessibleName(QStringLiteral("Файл: ") + title);
     chosen->setAccessibleName(chosen->text() + QStringLiteral(": ") + title);
     random->setAccessibleName(random->text() + QStringLiteral(": ") + title);
@@ -56,13 +59,9 @@ QGroupBox *soundChoiceBox(const QString &title, QRadioButton *chosen, QRadioButt
     listen->setToolTip(listen->accessibleName());
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 2, 4, 2);
-    layout->setSpacing(2);
-    if (setting)
-        layout->addWidget(setting);
-    auto *choice = new QHBoxLayout;
-    choice->addWidget(chosen);
-    choice->addWidget(random);
-    layout->addLayout(choice);
+    layout->setSpacing(0);
+    layout->addWidget(chosen);
+    layout->addWidget(random);
     auto *listRow = new QHBoxLayout;
     listRow->addWidget(list, 1);
     listRow->addWidget(listen);
@@ -109,11 +108,6 @@ void TForm3::buildSoundBox(QGridLayout *settings)
     Image5 = named(new QToolButton, "Image5");
     Image6 = named(new QToolButton, "Image6");
     Image7 = named(new QToolButton, "Image7");
-    warningLead = named(new QComboBox, "warningLead");
-    for (const int minutes : kWarningLeadChoices)
-        warningLead->addItem(minutes == 0 ? QStringLiteral("нет")
-                                          : QStringLiteral("за %1 мин. до урока").arg(minutes));
-    warningLead->setAccessibleName(QStringLiteral("Предупреждение до начала урока"));
     warningChosen = named(new QRadioButton(QStringLiteral("Выбранное")), "warningChosen");
     warningRandom = named(new QRadioButton(QStringLiteral("Случайное")), "warningRandom");
     warningFiles = named(new QComboBox, "warningFiles");
@@ -135,8 +129,22 @@ void TForm3::buildSoundBox(QGridLayout *settings)
     soundLayout->addWidget(soundChoiceBox(QStringLiteral("Окончание уроков"), RadioButton5,
                                           RadioButton6, ComboBox3, Image7, soundBox));
     soundLayout->addWidget(soundChoiceBox(QStringLiteral("Предупреждение"), warningChosen,
-                                          warningRandom, warningFiles, warningListen, soundBox,
-                                          warningLead));
+                                          warningRandom, warningFiles, warningListen, soundBox));
+
+    // The warning's lead time under the bell switch: "Предупреждение" before each lesson.
+    warningLead = named(new QComboBox(box), "warningLead");
+    for (const int minutes : kWarningLeadChoices)
+        warningLead->addItem(minutes == 0 ? QStringLiteral("нет")
+                                          : QStringLiteral("за %1 мин. до урока").arg(minutes));
+    auto *leadLabel = new QLabel(QStringLiteral("Предупреждение"), box);
+    leadLabel->setBuddy(warningLead);
+    warningLead->setAccessibleName(QStringLiteral("Предупреждение до начала урока"));
+    auto *bellSwitch = new QVBoxLayout;
+    bellSwitch->setSpacing(0);
+    bellSwitch->addWidget(CheckBox1);
+    bellSwitch->addWidget(leadLabel);
+    bellSwitch->addWidget(warningLead);
+    settings->addLayout(bellSwitch, 1, 0);
 
     settings->addWidget(kindBox, 0, 1);
     settings->addWidget(volumeBox, 0, 2);

@@ -2,6 +2,7 @@
 // settings window's grid and two sizes, the strip's placement and visibility, the tray menu and
 // the side panel's slide, tick by tick.
 #include "common/bells_application.h"
+#include "common/clock.h"
 #include "common/globals.h"
 #include "shell/message_window.h"
 #include "shell/picture_button.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -57,6 +59,16 @@ struct Frame
 
 Q_DECLARE_METATYPE(QList<Frame>)
 
+// Takes the URLs the program asks the desktop to open, instead of the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl &url) { urls << url; }
+};
+
 class TestDesktopShell : public QObject
 {
     Q_OBJECT
@@ -72,6 +84,7 @@ private Q_SLOTS:
     void windowSizesShowWhatEachHolds();
     void stripPlacementAndVisibility();
     void trayMenuEntriesAndPlacementPause();
+    void journalOpensInTheViewer();
     void panelSlides_data();
     void panelSlides();
     void panelOpensClosesAndNeverTurnsBack();
@@ -316,6 +329,27 @@ void TestDesktopShell::trayMenuEntriesAndPlacementPause()
     Form1->mas_popup_men[2]->trigger(); // today's timetable, but there is no server
     QVERIFY(!Form2->isVisible());
     QCOMPARE(Form6->Label1->text(), QStringLiteral("Сервер временно недоступен"));
+}
+
+// "Журнал звонков" hands this month's journal, begun at start, to the system's viewer.
+void TestDesktopShell::journalOpensInTheViewer()
+{
+    UrlCatcher viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "open");
+    Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 0)));
+    restartWithStartUp();
+    QAction *entry = Form1->findChild<QAction *>(QStringLiteral("N8"));
+    QVERIFY(entry);
+    entry->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    Clock::useSystem();
+    QCOMPARE(viewer.urls.size(), 1);
+    const QString path = viewer.urls.first().toLocalFile();
+    QCOMPARE(QFileInfo(path).canonicalFilePath(),
+             QFileInfo(m_data->path(QStringLiteral("journal/2026-12.log"))).canonicalFilePath());
+    QFile journal(path);
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QVERIFY(journal.readAll().startsWith("07.12.2026 08:00:00 | Запуск программы"));
 }
 
 void TestDesktopShell::panelSlides_data()
