@@ -66,6 +66,13 @@ QString bellText(const Bell &bell)
     return bell.at.toString(QStringLiteral("ddd HH:mm:ss ")) + QFileInfo(bell.file).fileName();
 }
 
+// The journal of bells of December 2026, as written (UTF-8); empty when there is none.
+QString journalOfDecember(const TempDataFolder &data)
+{
+    QFile journal(data.path(QStringLiteral("journal/2026-12.log")));
+    return journal.open(QIODevice::ReadOnly) ? QString::fromUtf8(journal.readAll()) : QString();
+}
+
 } // namespace
 
 class TestSchoolWeek : public QObject
@@ -276,9 +283,7 @@ void TestSchoolWeek::calendarDaysRingTheirOwnBells()
     QVERIFY(!musicOnTheHoliday);
     QCOMPARE(names,
              QStringList({ "Основное", "Основное", "Сокращенное", "Основное", "Сокращенное" }));
-    QFile journal(m_data->path(QStringLiteral("journal/2026-12.log")));
-    QVERIFY(journal.open(QIODevice::ReadOnly));
-    const QString written = QString::fromUtf8(journal.readAll());
+    const QString written = journalOfDecember(*m_data);
     QCOMPARE(written.count(QStringLiteral("07.12.2026 07:00:00 | День без звонков: Каникулы\n")), 1);
     QCOMPARE(written.count(QStringLiteral(" | предупреждение | ")), 12);
 }
@@ -313,10 +318,8 @@ void TestSchoolWeek::journalSaysWhatRangAndWhy()
             Form3->CheckBox1->setChecked(false);
     }
 
-    QFile journal(m_data->path(QStringLiteral("journal/2026-12.log")));
-    QVERIFY(journal.open(QIODevice::ReadOnly));
     const QStringList lines
-        = QString::fromUtf8(journal.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        = journalOfDecember(*m_data).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY2(lines.value(0).startsWith(
                  QStringLiteral("07.12.2026 07:50:00 | Запуск программы, режим «Локально»")),
              qPrintable(lines.value(0)));
