@@ -40,18 +40,19 @@ void SchoolClockBox::loadSetting()
 void SchoolClockBox::setMeasuredOffset(qint64 offsetMs)
 {
     m_measured = offsetMs;
-    const QString words = SchoolClock::offsetWords(offsetMs);
-    const bool changed = words != offsetWords->text();
-    offsetWords->setText(words);
-    offsetWords->setAccessibleName(words);
-    offsetWords->setVisible(!words.isEmpty());
     apply();
-    if (changed)
-        Q_EMIT wordsChanged(words);
 }
 
 void SchoolClockBox::apply()
 {
-    const bool serverClock = useServerClock->isChecked() && Switch == 0 && m_measured;
-    Clock::setBellOffsetMs(serverClock ? *m_measured : 0);
+    const bool serverMode = Switch == 0 && m_measured;
+    Clock::setBellOffsetMs(serverMode && useServerClock->isChecked() ? *m_measured : 0);
+    // Local mode measures nothing: what was said of the server's clock no longer holds.
+    const QString words = serverMode ? SchoolClock::offsetWords(*m_measured) : QString();
+    if (words == offsetWords->text())
+        return;
+    offsetWords->setText(words);
+    offsetWords->setAccessibleName(words);
+    offsetWords->setVisible(!words.isEmpty());
+    Q_EMIT wordsChanged(words);
 }

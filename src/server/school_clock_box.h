@@ -22,7 +22,8 @@ public:
     // A refresh's measured offset of the server's clock from this computer's, in milliseconds.
     void setMeasuredOffset(qint64 offsetMs);
     // Puts the bells on the measured offset when the check box is on in server mode, else on the
-    // computer's own clock. Called again when the mode changes.
+    // computer's own clock, and says how far the clocks are apart in server mode only. Called
+    // again when the mode changes.
     void apply();
 
 Q_SIGNALS:

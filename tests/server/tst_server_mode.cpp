@@ -803,9 +803,11 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     Form3->link->Timer2Timer();
     QTRY_COMPARE_WITH_TIMEOUT(Clock::bellOffsetMs(), 130000, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
-    Switch = 1; // local mode runs on the computer's own clock
+    Switch = 1; // local mode runs on the computer's own clock and says nothing of the server's
     Form3->ServLockal();
     QCOMPARE(Clock::bellOffsetMs(), 0);
+    QVERIFY(Form3->schoolClock->offsetWords->isHidden());
+    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
 }
 
 QTEST_MAIN(TestServerMode)
