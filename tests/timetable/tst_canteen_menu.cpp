@@ -1,8 +1,11 @@
 // The canteen menu against a loopback school server: the empty state, the page in a 480 x 700
-// window, the web engine loaded only then, and a page that cannot reach any server it names.
+// window, the view's library loaded only then, and a page that cannot reach any server it names.
+// Built twice: with the web engine, and with BELLS_MENU_TEXT_VIEW with the text browser that
+// stands in for it where Qt has no web engine.
 #include "common/bells_application.h"
 #include "common/clock.h"
 #include "common/globals.h"
+#include "common/program_library.h"
 #include "school_server_thread.h"
 #include "shell/message_window.h"
 #include "support/data_dir.h"
@@ -12,22 +15,47 @@
 #include "timetable/menu_view.h"
 #include "timetable/timetable_window.h"
 
+#include <QBuffer>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLibrary>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
 namespace {
 
-bool webEngineLoaded()
+#ifdef BELLS_MENU_TEXT_VIEW
+// The text browser's library, which the build without a web engine loads in its place.
+const QByteArray kViewLibrary = "bells_menu_text_view";
+
+MenuView *textMenuView(QWidget *parent)
+{
+    static const MenuViewFactory make = [] {
+        QLibrary *library
+            = loadFirstLibrary(programLibraryCandidates(QString::fromLatin1(kViewLibrary)));
+        return library ? reinterpret_cast<MenuViewFactory>(library->resolve(kMenuViewFactory))
+                       : nullptr;
+    }();
+    return make ? make(parent) : nullptr;
+}
+#else
+const QByteArray kViewLibrary = "libQt6WebEngineCore";
+#endif
+
+// Whether the menu's view (the web engine, or the text browser's library) is loaded.
+bool viewLibraryLoaded()
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(kViewLibrary);
 }
 
 } // namespace
@@ -45,6 +73,9 @@ private Q_SLOTS:
     void pageFillsA480By700WindowAndReachesNoServer();
     void pageOfSeveralMegabytesIsShown();
     void noWebViewIsSaidSo();
+#ifdef BELLS_MENU_TEXT_VIEW
+    void textViewShowsTablesAndDataPictures();
+#endif
 
 private:
     void publish(const QByteArray &page);
@@ -71,6 +102,9 @@ void TestCanteenMenu::init()
     pas_HTTP = QStringLiteral("p");
     organizac = QStringLiteral("Гимназия 2");
     Form2->DateEdit1->setDate(QDate(2026, 12, 7));
+#ifdef BELLS_MENU_TEXT_VIEW
+    Form2->setMenuViewFactory(textMenuView);
+#endif
 }
 
 void TestCanteenMenu::cleanup()
@@ -87,7 +121,7 @@ void TestCanteenMenu::publish(const QByteArray &page)
 
 void TestCanteenMenu::noMenuShowsTheEmptyStateWithoutTheEngine()
 {
-    QVERIFY(!webEngineLoaded()); // start-up never loads it
+    QVERIFY(!viewLibraryLoaded()); // start-up never loads it
     publish("<html><!-- На всех экранах смартфонов --><body>нет меню</body></html>");
     Form2->resize(700, 400);
     Form2->LoadMenu();
@@ -98,7 +132,7 @@ void TestCanteenMenu::noMenuShowsTheEmptyStateWithoutTheEngine()
     QVERIFY(Form2->Timer1->isActive());
     QCOMPARE(Form2->size(), QSize(700, 400)); // keeps its size
     QVERIFY(!Form2->hasMenuView());
-    QVERIFY(!webEngineLoaded());
+    QVERIFY(!viewLibraryLoaded());
 }
 
 void TestCanteenMenu::serverGoneKeepsTheCaption()
@@ -126,7 +160,7 @@ void TestCanteenMenu::pageFillsA480By700WindowAndReachesNoServer()
     QVERIFY(!Form2->Rct_osh->isVisible());
     QCOMPARE(Form2->size(), QSize(480, 700));
     QVERIFY(Form2->hasMenuView());
-    QVERIFY(webEngineLoaded());
+    QVERIFY(viewLibraryLoaded());
     QTest::qWait(3000); // the page loads and tries what it names
     QCOMPARE(elsewhere.connections(), 0);
 }
@@ -160,6 +194,38 @@ void TestCanteenMenu::noWebViewIsSaidSo()
     QCOMPARE(Form6->Label1->text(),
              QStringLiteral("Меню не может быть показано: не найден модуль просмотра веб-страниц"));
 }
+
+#ifdef BELLS_MENU_TEXT_VIEW
+// The text browser shows the page's table and its data: picture; a picture from a server is
+// not fetched.
+void TestCanteenMenu::textViewShowsTablesAndDataPictures()
+{
+    QImage dot(4, 3, QImage::Format_RGB32);
+    dot.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && dot.save(&buffer, "PNG"));
+    const QByteArray picture = "data:image/png;base64," + png.toBase64();
+    publish("<html><body><table border=1><tr><td><font color=\"#c00000\">Суп</font></td>"
+            "<td>45 р.</td></tr></table><img src=\"" + picture
+            + "\"><img src=\"http://127.0.0.1:1/b.png\"></body></html>");
+    Form2->LoadMenu();
+    auto *view = Form2->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view);
+    const QTextCursor soup = view->document()->find(QStringLiteral("Суп"));
+    QVERIFY(!soup.isNull());
+    QVERIFY(soup.currentTable()); // in its table's cell
+    QCOMPARE(soup.charFormat().foreground().color(), QColor(0xc0, 0, 0));
+    const QImage shown
+        = view->document()->resource(QTextDocument::ImageResource, QUrl(QString::fromLatin1(picture)))
+              .value<QImage>();
+    QCOMPARE(shown.size(), QSize(4, 3));
+    QVERIFY(view->document()
+                ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:1/b.png")))
+                .isNull());
+    QVERIFY(!view->openLinks() && !view->openExternalLinks());
+}
+#endif
 
 int main(int argc, char **argv)
 {
