@@ -252,9 +252,13 @@ void TestBellEditor::failedSaveKeepsThePreviousFile()
     bool ran = true;
     if (full) {
         const FileSizeLimit limit(300); // the file is about 900 bytes
+        if (!limit.works())
+            QSKIP("a full disk cannot be made here");
         ran = reportingErrors([] { Form3->Rectangle9Click(); });
     } else {
         const ReadOnlyFolder readOnly(m_data->path(QStringLiteral("local")));
+        if (!readOnly.works())
+            QSKIP("a read-only folder cannot be made here");
         ran = reportingErrors([] { Form3->Rectangle9Click(); });
     }
     setErrorReport(nullptr);
@@ -508,6 +512,8 @@ void TestBellEditor::everyFailedSaveClickIsShown()
     Form6->Label1->clear();
     {
         const FileSizeLimit full(300); // a full disk: the scheme file is about 900 bytes
+        if (!full.works())
+            QSKIP("a full disk cannot be made here");
         QTest::mouseClick(Form3->Rectangle9, Qt::LeftButton);
         QTest::keyClick(Form3->Rectangle9, Qt::Key_Space);
     }

@@ -140,6 +140,8 @@ void TestBellJournal::unwritableFolderDropsTheLine()
     QTemporaryDir data;
     {
         const ReadOnlyFolder readOnly(data.path());
+        if (!readOnly.works())
+            QSKIP("a read-only folder cannot be made here");
         BellJournal::append(data.path(), kMorning, QStringLiteral("никуда"));
     }
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("journal"))));

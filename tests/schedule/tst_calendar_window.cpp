@@ -348,6 +348,8 @@ void TestCalendarWindow::unwritableFileLosesNothing()
     calendarWindow()->showCalendar();
     {
         const ReadOnlyFolder readOnly(m_data->path(QStringLiteral("local")));
+        if (!readOnly.works())
+            QSKIP("a read-only folder cannot be made here");
         pressKey(calendarWindow()->table, Qt::Key_Insert);
         CalendarRuleDialog *dialog = ruleDialog();
         QVERIFY(dialog);

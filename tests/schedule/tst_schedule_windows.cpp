@@ -535,6 +535,8 @@ void TestScheduleWindows::unwritableSettingsFileStillRunsTheDay()
     QFile::setPermissions(runtime.path(), QFileDevice::Permissions(0x7777));
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
     const ReadOnlyFolder readOnly(m_data->path(QString())); // data.bcs reads, nothing writes
+    if (!readOnly.works())
+        QSKIP("a read-only folder cannot be made here");
     createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
     QCOMPARE(Form3->TrackBar1->value(), 73);
     QVERIFY(Form3->CheckBox3->isChecked());

@@ -538,6 +538,8 @@ void TestServerMode::fullDiskKeepsTheCachedSchemes()
     const QByteArray cachedBytes = bytesOf(m_data->path("server/Сервер А.ini"));
     {
         const FileSizeLimit full(200); // the list fits, a scheme (about 900 bytes) does not
+        if (!full.works())
+            QSKIP("a full disk cannot be made here");
         useServer();
         QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
         QTRY_COMPARE_WITH_TIMEOUT(reported.size(), 2, 5000);

@@ -118,6 +118,8 @@ void TestSettingsStore::olderFileGainsTheLaterRows()
     const QByteArray older = bytesOf(path);
     {
         const ReadOnlyFolder readOnly(dir.path());
+        if (!readOnly.works())
+            QSKIP("a read-only folder cannot be made here");
         openSettingsStore(dir.path());
         QCOMPARE(readSetting(Cell::BellVolume), QStringLiteral("35"));
         QCOMPARE(readSetting(Cell::WarningLead), QString()); // read as off

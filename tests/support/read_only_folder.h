@@ -1,6 +1,7 @@
 // A folder nobody may write, for one test. Root writes anywhere, so when the tests run as root
 // the process also acts as an unprivileged user while this lives (its effective user id), and
-// the folder's parent is opened to others so that user can reach it.
+// the folder's parent is opened to others so that user can reach it. Windows (and Wine) keep
+// writing into a folder marked read-only: there works() is false and the test skips.
 #pragma once
 
 #include <QFileDevice>
@@ -13,6 +14,7 @@ public:
     ~ReadOnlyFolder();
     ReadOnlyFolder(const ReadOnlyFolder &) = delete;
     ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
+    bool works() const { return m_works; }
 
 private:
     QString m_path;
@@ -20,4 +22,5 @@ private:
     QFileDevice::Permissions m_permissions;
     QFileDevice::Permissions m_parentPermissions;
     bool m_asOtherUser = false;
+    bool m_works = false;
 };

@@ -20,6 +20,7 @@ ReadOnlyFolder::ReadOnlyFolder(const QString &path)
     QFile::setPermissions(m_parent, m_parentPermissions | QFile::ExeOther | QFile::ReadOther);
     if (geteuid() == 0)
         m_asOtherUser = seteuid(kNobody) == 0;
+    m_works = geteuid() != 0;
 }
 
 ReadOnlyFolder::~ReadOnlyFolder()
