@@ -11,10 +11,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifdef Q_OS_UNIX
 // Readable and enterable by everyone, writable by nobody but the owner.
 void openToOthers(const QString &path)
 {
@@ -23,6 +26,7 @@ void openToOthers(const QString &path)
                               | (QFileInfo(path).isDir() ? QFile::ExeOther | QFile::ExeGroup
                                                          : QFileDevice::Permissions()));
 }
+#endif
 
 } // namespace
 
@@ -87,6 +91,9 @@ void TestProgramStart::comesUpOnBrokenFolders()
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());
     if (kind == QLatin1String("folder nobody may write")) {
+#ifndef Q_OS_UNIX
+        QSKIP("Windows keeps writing into a folder marked read-only");
+#else
         for (const QString &path :
              { data.path(), folder.filePath("local"), folder.filePath("data.000"),
                folder.filePath("local/spisok.ini"), folder.filePath("local/Основное.ini"),
@@ -107,6 +114,7 @@ void TestProgramStart::comesUpOnBrokenFolders()
         } else {
             QVERIFY(QFile::setPermissions(data.path(), QFile::ReadOwner | QFile::ExeOwner));
         }
+#endif
     }
 
     QProcess bells;
