@@ -1,6 +1,7 @@
 #include "server/http_fetch.h"
 
 #include "common/clock.h"
+#include "common/cp1251.h"
 #include "common/globals.h"
 #include "server/curl_api.h"
 #include "server/ip_address.h"
@@ -95,6 +96,12 @@ private:
 bool decodeBody(const QByteArray &body, const QByteArray &contentType, QString &text)
 {
     const QByteArray charset = charsetOf(contentType);
+    // The program's own table: Qt without ICU (the Windows build) has no converter for it.
+    static const QList<QByteArray> cp1251Names = { "windows-1251", "cp1251", "x-cp1251" };
+    if (cp1251Names.contains(charset.toLower())) {
+        text = Cp1251::decode(body);
+        return true;
+    }
     QStringDecoder decoder(charset.isEmpty() ? "utf-8" : charset.constData(),
                            QStringConverter::Flag::Stateless);
     if (!decoder.isValid())

@@ -47,7 +47,8 @@ void TestCommon::codePageMatchesPlatformConverter()
     for (int b = 1; b < 256; ++b)
         all.append(static_cast<char>(b));
     QStringDecoder platform("windows-1251");
-    QVERIFY(platform.isValid());
+    if (!platform.isValid())
+        QSKIP("Qt here has no converter of its own for windows-1251 (no ICU): nothing to match");
     const QString expected = platform.decode(all);
     QCOMPARE(Cp1251::decode(all), expected);
     QCOMPARE(Cp1251::encode(expected), all);
