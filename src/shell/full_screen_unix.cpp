@@ -2,48 +2,23 @@
 // states in _NET_WM_STATE, asked through xcb.
 #include "shell/full_screen.h"
 
-#include <QGuiApplication>
-#include <cstdlib>
-#include <memory>
-#include <xcb/xcb.h>
-
-namespace {
-
-struct FreeReply
-{
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename Reply> using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
-
-xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name, std::size_t length)
-{
-    const ReplyPtr<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<uint16_t>(length), name),
-        nullptr));
-    return atom ? atom->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-template<std::size_t N> xcb_atom_t atomNamed(xcb_connection_t *connection, const char (&name)[N])
-{
-    return atomNamed(connection, name, N - 1);
-}
-
-} // namespace
+#include "shell/xcb_reply.h"
 
 bool activeWindowIsFullScreen()
 {
-    const auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *connection = x11Connection();
     if (!connection)
         return false;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_atom_t active = atomNamed(connection, "_NET_ACTIVE_WINDOW");
-    const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE");
-    const xcb_atom_t fullScreen = atomNamed(connection, "_NET_WM_STATE_FULLSCREEN");
+    const xcb_atom_t active
+        = atomNamed(connection, "_NET_ACTIVE_WINDOW", true).value_or(XCB_ATOM_NONE);
+    const xcb_atom_t state = atomNamed(connection, "_NET_WM_STATE", true).value_or(XCB_ATOM_NONE);
+    const xcb_atom_t fullScreen
+        = atomNamed(connection, "_NET_WM_STATE_FULLSCREEN", true).value_or(XCB_ATOM_NONE);
     if (!screen || active == XCB_ATOM_NONE || state == XCB_ATOM_NONE
         || fullScreen == XCB_ATOM_NONE)
         return false; // no window manager has named them
-    const ReplyPtr<xcb_get_property_reply_t> activeReply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> activeReply(xcb_get_property_reply(
         connection,
         xcb_get_property(connection, 0, screen->root, active, XCB_ATOM_WINDOW, 0, 1), nullptr));
     if (!activeReply || xcb_get_property_value_length(activeReply.get()) < 4)
@@ -52,7 +27,7 @@ bool activeWindowIsFullScreen()
         = *static_cast<const xcb_window_t *>(xcb_get_property_value(activeReply.get()));
     if (window == XCB_WINDOW_NONE)
         return false;
-    const ReplyPtr<xcb_get_property_reply_t> stateReply(xcb_get_property_reply(
+    const XcbReply<xcb_get_property_reply_t> stateReply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, state, XCB_ATOM_ATOM, 0, 32),
         nullptr));
     if (!stateReply)

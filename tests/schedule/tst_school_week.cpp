@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -64,6 +65,21 @@ struct Bell
 QString bellText(const Bell &bell)
 {
     return bell.at.toString(QStringLiteral("ddd HH:mm:ss ")) + QFileInfo(bell.file).fileName();
+}
+
+// The strip's tick for every second from `from` to before `to`, the break music's tick at once
+// after it; `after` sees each second once both have run.
+void runSeconds(const QDateTime &from, const QDateTime &to,
+                const std::function<void(const QDateTime &)> &after = {})
+{
+    for (QDateTime now = from; now < to; now = now.addSecs(1)) {
+        Clock::setFixed(now);
+        Form1->Timer2Timer();
+        if (Form1->Timer1->isActive())
+            Form1->Timer1Timer();
+        if (after)
+            after(now);
+    }
 }
 
 // The journal of bells of December 2026, as written (UTF-8); empty when there is none.
@@ -307,16 +323,13 @@ void TestSchoolWeek::journalSaysWhatRangAndWhy()
     Form3->CheckBox3->setChecked(true);
     Form3->warningLead->setCurrentIndex(2);
 
-    for (QDateTime now(kMonday, QTime(7, 50)); now.time() < QTime(11, 0); now = now.addSecs(1)) {
-        Clock::setFixed(now);
-        Form1->Timer2Timer();
-        if (Form1->Timer1->isActive())
-            Form1->Timer1Timer();
-        if (now.time() == QTime(8, 40))
-            bellPlayer()->failTrack(); // the break's bell fails in the sound system
-        if (now.time() == QTime(9, 0))
-            Form3->CheckBox1->setChecked(false);
-    }
+    runSeconds(QDateTime(kMonday, QTime(7, 50)), QDateTime(kMonday, QTime(11, 0)),
+               [](const QDateTime &now) {
+                   if (now.time() == QTime(8, 40))
+                       bellPlayer()->failTrack(); // the break's bell fails in the sound system
+                   if (now.time() == QTime(9, 0))
+                       Form3->CheckBox1->setChecked(false);
+               });
 
     const QStringList lines
         = journalOfDecember(*m_data).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -359,15 +372,7 @@ void TestSchoolWeek::quietDayUntilMidnight()
     QVERIFY(Form1->TrayIcon->icon().cacheKey() != ordinary.cacheKey());
     QVERIFY(Form1->TrayIcon->toolTip().contains(QStringLiteral("Без звонков сегодня")));
 
-    const auto runUntil = [](const QDateTime &from, const QDateTime &to) {
-        for (QDateTime now = from; now < to; now = now.addSecs(1)) {
-            Clock::setFixed(now);
-            Form1->Timer2Timer();
-            if (Form1->Timer1->isActive())
-                Form1->Timer1Timer();
-        }
-    };
-    runUntil(QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(9, 0)));
+    runSeconds(QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(9, 0)));
     QCOMPARE(bellPlayer()->played(), QStringList());
     QCOMPARE(musicPlayer()->played(), QStringList()); // the break at 8:40 is silent too
     destroyWindows(); // a restart the same day
@@ -378,11 +383,11 @@ void TestSchoolWeek::quietDayUntilMidnight()
     Form3->CheckBox3->setChecked(true);
     quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
     QVERIFY(quiet->isChecked());
-    runUntil(QDateTime(kMonday, QTime(9, 0)), QDateTime(kMonday.addDays(1), QTime(7, 59)));
+    runSeconds(QDateTime(kMonday, QTime(9, 0)), QDateTime(kMonday.addDays(1), QTime(7, 59)));
     QCOMPARE(bellPlayer()->played(), QStringList());
     QCOMPARE(musicPlayer()->played(), QStringList());
 
-    runUntil(QDateTime(kMonday.addDays(1), QTime(7, 59)),
+    runSeconds(QDateTime(kMonday.addDays(1), QTime(7, 59)),
              QDateTime(kMonday.addDays(1), QTime(8, 0, 1)));
     QVERIFY(!quiet->isChecked());
     QCOMPARE(readSetting(Cell::QuietDay), QString());
