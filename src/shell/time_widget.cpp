@@ -14,6 +14,7 @@
 #include "shell/compositing.h"
 #include "shell/quiet_day.h"
 #include "shell/settings_window.h"
+#include "shell/strip_placement.h"
 #include "shell/window_placement.h"
 #include "shell/window_shape.h"
 #include "timetable/timetable_window.h"
@@ -306,10 +307,11 @@ void TForm1::placeOverTaskbar()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // Bottom centre of the primary screen, over the taskbar; a new resolution or primary screen
-    // is caught up with on the next placement.
+    // Centred over the primary screen's taskbar, at the bottom unless the taskbar stands along
+    // the top; a new resolution, primary screen or taskbar is caught up with on the next
+    // placement.
     const QRect area = screen->geometry();
-    move(area.x() + area.width() / 2 - width() / 2, area.y() + area.height() - height());
+    move(stripTopLeft(area, horizontalTaskbar(area, screen->availableGeometry()), size()));
     shapeToContent(this, compositingActive());
     raise();
 }

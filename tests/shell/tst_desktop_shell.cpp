@@ -9,6 +9,7 @@
 #include "shell/settings_window.h"
 #include "shell/side_panel.h"
 #include "shell/side_panel_motion.h"
+#include "shell/strip_placement.h"
 #include "shell/time_widget.h"
 #include "support/app_loop.h"
 #include "support/data_dir.h"
@@ -82,6 +83,8 @@ private Q_SLOTS:
     void questionAnswers();
     void gridGeometryAndItems();
     void windowSizesShowWhatEachHolds();
+    void stripStandsOverTheTaskbar_data();
+    void stripStandsOverTheTaskbar();
     void stripPlacementAndVisibility();
     void trayMenuEntriesAndPlacementPause();
     void journalOpensInTheViewer();
@@ -271,6 +274,33 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Switch = 0; // the server's schemes are not copied between weekdays
     Form1->LoadOknoNastrojki(0);
     QVERIFY(!shown(Form3->Image8));
+}
+
+void TestDesktopShell::stripStandsOverTheTaskbar_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("workArea");
+    QTest::addColumn<QPoint>("topLeft"); // of a 300 x 40 strip
+    const QRect full(0, 0, 1280, 800);
+    QTest::newRow("taskbar at the bottom") << full << QRect(0, 0, 1280, 760) << QPoint(490, 760);
+    QTest::newRow("taskbar at the top") << full << QRect(0, 30, 1280, 770) << QPoint(490, 0);
+    QTest::newRow("taskbar at the left") << full << QRect(60, 0, 1220, 800) << QPoint(490, 760);
+    QTest::newRow("taskbar hidden or none") << full << full << QPoint(490, 760);
+    QTest::newRow("no work area reported") << full << QRect() << QPoint(490, 760);
+    QTest::newRow("second screen to the right, taskbar at the top")
+        << QRect(1280, 0, 1920, 1080) << QRect(1280, 48, 1920, 1032) << QPoint(2090, 0);
+    QTest::newRow("screen above the primary, taskbar at the bottom")
+        << QRect(0, -1080, 1920, 1080) << QRect(0, -1080, 1920, 1040) << QPoint(810, -40);
+    QTest::newRow("work area outside the screen is ignored")
+        << full << QRect(0, 100, 1280, 900) << QPoint(490, 760);
+}
+
+void TestDesktopShell::stripStandsOverTheTaskbar()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, workArea);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(stripTopLeft(screen, horizontalTaskbar(screen, workArea), QSize(300, 40)), topLeft);
 }
 
 void TestDesktopShell::stripPlacementAndVisibility()
