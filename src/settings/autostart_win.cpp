@@ -6,13 +6,15 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include <utility>
+
 namespace {
 
-// A text value under the machine's shell folders key; empty when the key or value is missing.
-std::wstring GetStartup(const wchar_t *par)
+// A text value under the shell folders key of `root`; empty when the key or value is missing.
+std::wstring GetStartup(HKEY root, const wchar_t *par)
 {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE,
+    if (RegOpenKeyExW(root,
                       L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders", 0,
                       KEY_READ, &key)
         != ERROR_SUCCESS)
@@ -47,12 +49,18 @@ private:
 
 } // namespace
 
+// The user's own startup folder first: the machine's "Common Startup" is for every user and
+// only an administrator may write there.
 std::wstring AutostartPlatform::startupFolder()
 {
-    std::wstring folder = GetStartup(L"Startup");
-    if (folder.empty())
-        folder = GetStartup(L"Common Startup");
-    return folder;
+    for (const auto &[root, name] : { std::pair { HKEY_CURRENT_USER, L"Startup" },
+                                      std::pair { HKEY_LOCAL_MACHINE, L"Startup" },
+                                      std::pair { HKEY_LOCAL_MACHINE, L"Common Startup" } }) {
+        const std::wstring folder = GetStartup(root, name);
+        if (!folder.empty())
+            return folder;
+    }
+    return std::wstring();
 }
 
 std::wstring AutostartPlatform::shortcutExtension()

@@ -1,7 +1,9 @@
-// Autostart against a temporary startup folder ($XDG_CONFIG_HOME/autostart): the desktop entry's
-// text, and the shortcut made, kept and removed when the option is switched on, off and at start.
+// Autostart: the desktop entry's text, and the shortcut made, kept and removed when the option is
+// switched on, off and at start, in a temporary startup folder ($XDG_CONFIG_HOME/autostart) on
+// Linux and in the user's startup folder, cleaned up after each test, on Windows.
 #include "common/globals.h"
 #include "settings/autostart.h"
+#include "settings/autostart_platform.h"
 #include "settings/desktop_entry.h"
 #include "settings/settings_layout.h"
 #include "shell/settings_window.h"
@@ -39,6 +41,22 @@ QString validation(const QString &file)
     return check.exitCode() == 0 ? QString() : QString::fromLocal8Bit(check.readAll());
 }
 
+bool startsThisProgram(const QString &shortcut)
+{
+    return AutostartPlatform::shortcutPointsAt(QDir::toNativeSeparators(shortcut).toStdWString(),
+                                               QDir::toNativeSeparators(programFile()).toStdWString());
+}
+
+// A shortcut of the user's own to another program, saved as `file`; returns its bytes.
+QByteArray writeOtherShortcut(const QString &file)
+{
+    const QString other = QDir::toNativeSeparators(QDir::tempPath() + QStringLiteral("/другая.exe"));
+    if (!AutostartPlatform::writeShortcut(QDir::toNativeSeparators(file).toStdWString(), L"Мой",
+                                          other.toStdWString(), L"", L""))
+        return {};
+    return bytesOf(file);
+}
+
 } // namespace
 
 class TestAutostart : public QObject
@@ -69,18 +87,19 @@ void TestAutostart::init()
 
 void TestAutostart::cleanup()
 {
+    QFile::remove(startupFile());
     destroyWindows();
     m_data.reset();
 }
 
 QString TestAutostart::startupFile() const
 {
-    return m_data->configFolder() + QStringLiteral("/autostart/tst_autostart.desktop");
+    return QDir(avtozagr).filePath(shortcutFileName());
 }
 
 QString TestAutostart::dataFile() const
 {
-    return m_data->path(QStringLiteral("tst_autostart.desktop"));
+    return m_data->path(shortcutFileName());
 }
 
 void TestAutostart::execIsQuotedAndEscaped_data()
@@ -111,8 +130,14 @@ void TestAutostart::entryText()
              QStringLiteral("[Desktop Entry]\nType=Application\nName=bells\n"
                             "Exec=\"/opt/bells/bells\"\nPath=/srv/school\n"
                             "Icon=/srv/school/logo.ico\n"));
+#ifdef Q_OS_WIN
+    QVERIFY(QFileInfo(avtozagr).isDir());
+#else
     QCOMPARE(avtozagr, m_data->configFolder() + QStringLiteral("/autostart"));
-    QCOMPARE(shortcutFileName(), QStringLiteral("tst_autostart.desktop"));
+#endif
+    QCOMPARE(shortcutFileName(),
+             QStringLiteral("tst_autostart")
+                 + QString::fromStdWString(AutostartPlatform::shortcutExtension()));
 }
 
 void TestAutostart::switchedOnMakesBothAndKeepsAnExistingOne()
@@ -123,19 +148,21 @@ void TestAutostart::switchedOnMakesBothAndKeepsAnExistingOne()
     QVERIFY(QFileInfo(startupFile()).isFile()); // the startup folder was made for it
     const QByteArray entry = bytesOf(dataFile());
     QCOMPARE(bytesOf(startupFile()), entry);
+    QVERIFY(startsThisProgram(startupFile()));
+#ifndef Q_OS_WIN
     QVERIFY(entry.contains("Exec=" + desktopExecValue(programFile()).toUtf8() + "\n"));
     QVERIFY(entry.contains("Path=" + adr.toUtf8() + "\n"));
     QVERIFY(entry.contains("Icon=" + m_data->path("logo.ico").toUtf8() + "\n"));
     const QString verdict = validation(startupFile());
     QVERIFY2(verdict.isEmpty(), qPrintable(verdict));
+#endif
 
     // On again with a shortcut already in the startup folder: that one is left as it is.
     Form3->CheckBox5->setChecked(false);
     QVERIFY(QDir().mkpath(QFileInfo(startupFile()).path()));
-    QVERIFY(writeBytes(startupFile(), "[Desktop Entry]\nType=Application\nName=x\nExec=x\n"));
+    const QByteArray other = writeOtherShortcut(startupFile());
     Form3->CheckBox5->setChecked(true);
-    QCOMPARE(bytesOf(startupFile()),
-             QByteArray("[Desktop Entry]\nType=Application\nName=x\nExec=x\n"));
+    QCOMPARE(bytesOf(startupFile()), other);
     QCOMPARE(bytesOf(dataFile()), entry);
 }
 
@@ -170,9 +197,7 @@ void TestAutostart::startRenewsOrRemovesOnlyOurOwn()
     QVERIFY(!QFileInfo::exists(startupFile())); // it started this program: removed
     QVERIFY(QFileInfo(dataFile()).isFile()); // the data folder's is left alone
 
-    const QByteArray handMade
-        = "[Desktop Entry]\nType=Application\nName=Мой\nExec=/usr/bin/other\n";
-    QVERIFY(writeBytes(startupFile(), handMade));
+    const QByteArray handMade = writeOtherShortcut(startupFile());
     renewAutostart(false);
     QCOMPARE(bytesOf(startupFile()), handMade);
 }
