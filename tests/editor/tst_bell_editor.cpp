@@ -9,6 +9,7 @@
 #include "shell/message_window.h"
 #include "shell/settings_window.h"
 #include "shell/time_widget.h"
+#include "support/clipboard_html.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
@@ -361,12 +362,13 @@ void TestBellEditor::copyIconPutsTheTableOnTheClipboard()
     choose(1, 2, QStringLiteral("30"));
     choose(1, 5, QStringLiteral("45"));
     QTest::mouseClick(Form3->Image9, Qt::LeftButton);
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data->hasHtml());
-    QVERIFY(
-        data->html().contains(QStringLiteral("<td>1</td><td>8:30</td><td>9:15</td><td>45</td>")));
-    QCOMPARE(data->html().count(QStringLiteral("<tr>")), 11);
-    QVERIFY(data->text().contains(QStringLiteral("1\t8:30\t9:15\t45\t \n")));
+    const QString html = htmlOnClipboard();
+    QVERIFY(html.contains(QStringLiteral("<td>1</td><td>8:30</td><td>9:15</td><td>45</td>")));
+    QCOMPARE(html.count(QStringLiteral("<tr>")), 11);
+#ifndef Q_OS_WIN // Windows is offered the one format "HTML Format"
+    QVERIFY(QGuiApplication::clipboard()->text().contains(
+        QStringLiteral("1\t8:30\t9:15\t45\t \n")));
+#endif
 }
 
 // Answers the settings window's next question once it shows, remembering what it asked.

@@ -7,6 +7,7 @@
 #include "settings/settings_layout.h"
 #include "shell/message_window.h"
 #include "shell/settings_window.h"
+#include "support/clipboard_html.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/windows_fixture.h"
@@ -343,7 +344,7 @@ void TestTimetableWindow::copyIconPutsTheTimetableOnTheClipboard()
     publish(example());
     Form2->LoadRasp();
     Form2->Image9Click();
-    const QString html = QGuiApplication::clipboard()->mimeData()->html();
+    const QString html = htmlOnClipboard();
     QCOMPARE(html.count(QStringLiteral("<tr>")), 3); // the header and two lessons
     QVERIFY(html.contains(QStringLiteral("<tr><td><b>№</b><br></td><td><b>5А</b><br></td>")));
     QVERIFY(html.contains(QStringLiteral("<td>Физика<br>21</td>")));
