@@ -15,6 +15,7 @@
 
 void TForm2::LoadMenu()
 {
+    m_menuRelease->stop();
     setWindowTitle(QStringLiteral("Меню ") + organizac);
     m_loadedDate = DateEdit1->text();
     const QString body = ZaprosHTTP(
@@ -54,6 +55,26 @@ bool TForm2::TextInWeb(const QString &text)
     if (m_menuView)
         m_menuView->setPage(text);
     return m_menuView != nullptr;
+}
+
+// The web engine holds about 180 MB in the program and its helper processes while a view
+// exists; given up a minute after the window goes, the next menu makes it again within a second.
+void TForm2::hideEvent(QHideEvent *event)
+{
+    if (m_menuView)
+        m_menuRelease->start();
+    QWidget::hideEvent(event);
+}
+
+void TForm2::releaseMenuView()
+{
+    if (!isVisible() || !Rct_menu->isVisible())
+        m_menuView.reset();
+}
+
+void TForm2::setMenuReleaseDelay(int milliseconds)
+{
+    m_menuRelease->setInterval(milliseconds);
 }
 
 void TForm2::setMenuViewFactory(MenuView *(*make)(QWidget *parent))

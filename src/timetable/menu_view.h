@@ -1,6 +1,7 @@
-// The canteen menu's web view, behind an interface: the web engine lives in a library of its
-// own that is loaded the first time a menu is shown, never at start-up, since it costs about
-// 100 MB. Nothing else of the program links it.
+// The canteen menu's web view, behind an interface: it lives in a library of its own that is
+// loaded the first time a menu is shown, never at start-up. Where Qt has a web engine the
+// library runs the engine in a process of its own, since it costs about 180 MB and as much
+// again in its helper processes; nothing of the program links it.
 #pragma once
 
 #include <QString>
@@ -10,7 +11,7 @@ class QWidget;
 class MenuView
 {
 public:
-    virtual ~MenuView() = default;
+    virtual ~MenuView() = default; // the view's widget goes with it
     virtual QWidget *widget() = 0;
     // The page's HTML source, of any size the download allows. It reaches no address but
     // data: ones; its relative links lead nowhere.

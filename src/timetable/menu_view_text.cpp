@@ -5,6 +5,7 @@
 #include "timetable/menu_view.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QTextBrowser>
 #include <QTextDocument>
 
@@ -48,6 +49,9 @@ public:
         m_view->setOpenLinks(false);
         m_view->setOpenExternalLinks(false);
     }
+    ~TextMenuView() override { delete m_view; }
+    TextMenuView(const TextMenuView &) = delete;
+    TextMenuView &operator=(const TextMenuView &) = delete;
     QWidget *widget() override { return m_view; }
     void setPage(const QString &html) override
     {
@@ -57,7 +61,7 @@ public:
     }
 
 private:
-    OfflineBrowser *m_view;
+    QPointer<OfflineBrowser> m_view; // gone already when its parent went first
 };
 
 } // namespace

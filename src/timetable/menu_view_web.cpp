@@ -1,12 +1,12 @@
-// The library with the web engine: a QWebEngineView whose page may load nothing but its own
-// HTML and data: addresses, so a menu page cannot make a school computer reach the internet.
+// The menu's web view in the page process (menu_page_main.cpp): a QWebEngineView whose page may
+// load nothing but its own HTML and data: addresses, so a menu page cannot make a school
+// computer reach the internet.
 // The page is served from the program's own address scheme: setHtml takes no page over 2 MB,
 // and a menu with a scanned picture in a data: address is often larger.
-#include "timetable/menu_view.h"
+#include "timetable/menu_view_web.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
-#include <QOpenGLContext>
+#include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInterceptor>
@@ -14,10 +14,6 @@
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
-
-// Qt's own, exported by QtGui and declared in its private headers.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext *context);
-Q_GUI_EXPORT QOpenGLContext *qt_gl_global_share_context();
 
 namespace {
 
@@ -88,6 +84,14 @@ public:
         QObject::connect(m_view, &QWebEngineView::titleChanged, m_view,
                          [view = m_view](const QString &title) { view->setAccessibleName(title); });
     }
+    // The view with its page, then the profile: the engine ends the page's helper process.
+    ~WebMenuView() override
+    {
+        delete m_view;
+        delete m_profile;
+    }
+    WebMenuView(const WebMenuView &) = delete;
+    WebMenuView &operator=(const WebMenuView &) = delete;
     QWidget *widget() override { return m_view; }
     void setPage(const QString &html) override
     {
@@ -99,24 +103,18 @@ public:
 
 private:
     // The view first: the parent deletes its children in the order they were made, and the
-    // page in the view must go before the profile it uses.
-    QWebEngineView *m_view;
-    QWebEngineProfile *m_profile; // off the record: nothing of a page is kept on disk
+    // page in the view must go before the profile it uses. Either is gone already when the
+    // parent went first.
+    QPointer<QWebEngineView> m_view;
+    QPointer<QWebEngineProfile> m_profile; // off the record: nothing of a page is kept on disk
     PageServer *m_server = new PageServer(m_profile);
     int m_pages = 0;
 };
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT MenuView *bellsCreateMenuView(QWidget *parent)
+MenuView *createWebMenuView(QWidget *parent)
 {
-    // What the application makes at start when Qt::AA_ShareOpenGLContexts is set before it, made
-    // only now: the context that the engine shares.
-    if (!qt_gl_global_share_context()) {
-        auto *context = new QOpenGLContext(QCoreApplication::instance());
-        context->create();
-        qt_gl_set_global_share_context(context);
-    }
     registerScheme();
     return new WebMenuView(parent);
 }

@@ -151,6 +151,10 @@ TForm2::TForm2(QWidget *parent)
     layout->addWidget(Rct_menu, 1);
     layout->addWidget(Rct_osh, 1);
 
+    m_menuRelease = new QTimer(this);
+    m_menuRelease->setSingleShot(true);
+    m_menuRelease->setInterval(60 * 1000);
+    connect(m_menuRelease, &QTimer::timeout, this, &TForm2::releaseMenuView);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(40);

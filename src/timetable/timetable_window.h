@@ -59,6 +59,9 @@ public:
     bool TextInWeb(const QString &text); // false when there is no web view to show it in
     bool hasMenuView() const { return m_menuView != nullptr; }
     void setMenuViewFactory(MenuView *(*make)(QWidget *parent)); // tests
+    // The menu's view is given up this long after the window is hidden (a minute; tests and
+    // benchmarks shorten it), and made again for the next menu.
+    void setMenuReleaseDelay(int milliseconds);
 
     void Timer1Timer();
     void DateEdit1OpenPicker();
@@ -69,6 +72,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -76,7 +80,9 @@ private:
     QStringList teacherItems() const;
     void loadShownDate(); // the timetable or the menu of the date on show
     void fitCellArea(); // the scroll area's content just holds the grid on show
+    void releaseMenuView(); // unless the menu is on show
     std::unique_ptr<MenuView> m_menuView; // made the first time a menu is shown
+    QTimer *m_menuRelease;
     MenuView *(*m_makeMenuView)(QWidget *parent); // createMenuView; tests put another in
     QString m_loadedDate; // the date text of the timetable or menu last loaded
     int m_dateExtra = 0; // what the date field needs beyond its design width

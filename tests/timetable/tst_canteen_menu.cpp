@@ -1,7 +1,8 @@
 // The canteen menu against a loopback school server: the empty state, the page in a 480 x 700
-// window, the view's library loaded only then, and a page that cannot reach any server it names.
-// Built twice: with the web engine, and with BELLS_MENU_TEXT_VIEW with the text browser that
-// stands in for it where Qt has no web engine.
+// window, the view's library loaded only then, a page that cannot reach any server it names, and
+// the view given up after the window closes. Built twice: with the web engine (in its page
+// process), and with BELLS_MENU_TEXT_VIEW with the text browser that stands in for it where Qt
+// has no web engine.
 #include "common/bells_application.h"
 #include "common/clock.h"
 #include "common/globals.h"
@@ -10,6 +11,7 @@
 #include "shell/message_window.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/own_process.h"
 #include "support/scripted_server.h"
 #include "support/windows_fixture.h"
 #include "timetable/menu_view.h"
@@ -48,14 +50,14 @@ MenuView *textMenuView(QWidget *parent)
     return make ? make(parent) : nullptr;
 }
 #else
-const QByteArray kViewLibrary = "libQt6WebEngineCore";
+const QByteArray kViewLibrary = "bells_menu_view";
 #endif
 
-// Whether the menu's view (the web engine, or the text browser's library) is loaded.
+// Whether the menu's view library is loaded. The web engine itself never is: it runs in the
+// page process.
 bool viewLibraryLoaded()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(kViewLibrary);
+    return libraryLoaded(kViewLibrary);
 }
 
 } // namespace
@@ -73,6 +75,7 @@ private Q_SLOTS:
     void pageFillsA480By700WindowAndReachesNoServer();
     void pageOfSeveralMegabytesIsShown();
     void noWebViewIsSaidSo();
+    void viewIsGivenUpAfterTheWindowCloses();
 #ifdef BELLS_MENU_TEXT_VIEW
     void textViewShowsTablesAndDataPictures();
 #endif
@@ -161,6 +164,7 @@ void TestCanteenMenu::pageFillsA480By700WindowAndReachesNoServer()
     QCOMPARE(Form2->size(), QSize(480, 700));
     QVERIFY(Form2->hasMenuView());
     QVERIFY(viewLibraryLoaded());
+    QVERIFY(!libraryLoaded("libQt6WebEngineCore"));
     QTest::qWait(3000); // the page loads and tries what it names
     QCOMPARE(elsewhere.connections(), 0);
 }
@@ -193,6 +197,31 @@ void TestCanteenMenu::noWebViewIsSaidSo()
     QVERIFY(!Form2->isVisible());
     QCOMPARE(Form6->Label1->text(),
              QStringLiteral("Меню не может быть показано: не найден модуль просмотра веб-страниц"));
+}
+
+// The view, and with it the page process, goes a while after the window is hidden (a minute in
+// the program), not while the menu is on show; the next menu makes it again.
+void TestCanteenMenu::viewIsGivenUpAfterTheWindowCloses()
+{
+    publish("<html><head><title>Меню</title></head><body>Суп</body></html>");
+    Form2->setMenuReleaseDelay(300);
+    const int before = runningChildProcesses();
+    Form2->LoadMenu();
+    QVERIFY(Form2->hasMenuView());
+    Form2->close();
+    Form2->LoadMenu(); // shown again before the delay is out: kept
+    QTest::qWait(600);
+    QVERIFY(Form2->hasMenuView());
+
+    Form2->close();
+    QTRY_VERIFY(!Form2->hasMenuView());
+    QVERIFY(!Form2->findChild<QWidget *>(QStringLiteral("WebBrowser1")));
+    QTRY_COMPARE(runningChildProcesses(), before); // the page process and the engine's helpers
+
+    Form2->LoadMenu();
+    QWidget *view = Form2->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Меню"), 20000);
 }
 
 #ifdef BELLS_MENU_TEXT_VIEW

@@ -2,6 +2,7 @@
 // and what is no timetable at all.
 #include "timetable/free_rooms.h"
 #include "timetable/html_clipboard.h"
+#include "timetable/menu_page_protocol.h"
 #include "timetable/timetable_file.h"
 
 #include <QFile>
@@ -34,6 +35,9 @@ private Q_SLOTS:
     void clipboardPayloadByteForByte();
     void bellTimesTableRows();
     void timetableTableRowsAndCells();
+    void menuPageCommands_data();
+    void menuPageCommands();
+    void menuPageOutputLines();
 };
 
 void TestTimetableLogic::theExample()
@@ -264,6 +268,65 @@ void TestTimetableLogic::timetableTableRowsAndCells()
     QVERIFY(html.contains(QStringLiteral("<td><b>3</b><br></td>")));
     QVERIFY(html.contains(QStringLiteral("<td>Физика<br>21</td>")));
     QVERIFY(html.contains(QStringLiteral("<td>a<b & c<br>21</td>"))); // unescaped
+}
+
+void TestTimetableLogic::menuPageCommands_data()
+{
+    // The bytes as they arrive, in pieces; what comes out of them, "page:TEXT" or "size:W H".
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("spoilt");
+    const QByteArray page = MenuPage::pageMessage(QStringLiteral("<b>Суп</b>\n"));
+    QTest::newRow("a page whole") << QList<QByteArray> { page } << QStringList { "page:<b>Суп</b>\n" }
+                                  << false;
+    QTest::newRow("a page byte by byte") << [&page] {
+        QList<QByteArray> bytes;
+        for (char c : page)
+            bytes << QByteArray(1, c);
+        return bytes;
+    }() << QStringList { "page:<b>Суп</b>\n" } << false;
+    QTest::newRow("sizes and pages in one piece")
+        << QList<QByteArray> { MenuPage::sizeMessage(480, 647) + page + MenuPage::pageMessage({})
+                               + MenuPage::sizeMessage(0, 0) }
+        << QStringList { "size:480 647", "page:<b>Суп</b>\n", "page:", "size:0 0" } << false;
+    QTest::newRow("a page not all there yet") << QList<QByteArray> { page.left(page.size() - 1) }
+                                              << QStringList() << false;
+    QTest::newRow("an unknown line spoils the rest")
+        << QList<QByteArray> { "hello\n" + page } << QStringList() << true;
+    QTest::newRow("a page above the bound")
+        << QList<QByteArray> { "page " + QByteArray::number(MenuPage::kLargestPage + 1) + "\n" }
+        << QStringList() << true;
+    QTest::newRow("a negative size") << QList<QByteArray> { "size -1 5\n" } << QStringList() << true;
+    QTest::newRow("a line without an end") << QList<QByteArray> { QByteArray(100, '1') }
+                                           << QStringList() << true;
+}
+
+void TestTimetableLogic::menuPageCommands()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    MenuPage::CommandReader reader;
+    QStringList commands;
+    for (const QByteArray &piece : pieces) {
+        reader.add(piece);
+        while (const auto command = reader.next()) {
+            commands << (command->kind == MenuPage::Command::Page
+                             ? QStringLiteral("page:") + QString::fromUtf8(command->page)
+                             : QStringLiteral("size:%1 %2").arg(command->width).arg(command->height));
+        }
+    }
+    QTEST(commands, "commands");
+    QTEST(reader.spoilt(), "spoilt");
+}
+
+void TestTimetableLogic::menuPageOutputLines()
+{
+    const QByteArray title = MenuPage::titleLine(QStringLiteral("Меню\nна 7 декабря"));
+    QCOMPARE(title, QByteArray("title Меню на 7 декабря\n"));
+    const MenuPage::Said said = MenuPage::readLine(title.chopped(1));
+    QCOMPARE(said.kind, MenuPage::Said::Title);
+    QCOMPARE(said.title, QStringLiteral("Меню на 7 декабря"));
+    QCOMPARE(MenuPage::readLine("loaded").kind, MenuPage::Said::Loaded);
+    QCOMPARE(MenuPage::readLine("window 5").kind, MenuPage::Said::Nothing);
 }
 
 QTEST_GUILESS_MAIN(TestTimetableLogic)

@@ -1,0 +1,102 @@
+// The library of the menu's view where Qt has a web engine: a native area of the window in which
+// the page process bells-menu-page (menu_page_main.cpp) shows its web view. The web engine never
+// enters the program, and ending the process gives back all it took.
+#include "common/program_library.h"
+#include "timetable/menu_page_protocol.h"
+#include "timetable/menu_view.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QPointer>
+#include <QProcess>
+#include <QWidget>
+
+namespace {
+
+QString pageProgram()
+{
+    for (const QString &candidate : programLibraryCandidates(QStringLiteral("bells-menu-page"))) {
+        if (QFileInfo(candidate).isExecutable())
+            return candidate;
+    }
+    return QString();
+}
+
+// The area the page is shown in: tells the process its size.
+class PageArea : public QWidget
+{
+public:
+    PageArea(QWidget *parent, QProcess *process) : QWidget(parent), m_process(process)
+    {
+        setAttribute(Qt::WA_NativeWindow);
+        setObjectName(QStringLiteral("WebBrowser1"));
+        setFocusPolicy(Qt::StrongFocus);
+        setProperty("loadedPages", 0);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            m_process->write(MenuPage::sizeMessage(width(), height()));
+        return QWidget::event(event);
+    }
+
+private:
+    QProcess *m_process;
+};
+
+class ProcessMenuView : public MenuView
+{
+public:
+    explicit ProcessMenuView(QWidget *parent) : m_area(new PageArea(parent, &m_process))
+    {
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QObject::connect(&m_process, &QProcess::readyReadStandardOutput, m_area,
+                         [this] { readSaid(); });
+        m_process.start(pageProgram(), { QString::number(quint64(m_area->winId())) });
+        m_process.waitForStarted(5000);
+    }
+    ~ProcessMenuView() override
+    {
+        m_process.closeWriteChannel(); // the process ends when its input closes
+        if (!m_process.waitForFinished(3000)) {
+            m_process.kill();
+            m_process.waitForFinished(1000);
+        }
+        delete m_area;
+    }
+    ProcessMenuView(const ProcessMenuView &) = delete;
+    ProcessMenuView &operator=(const ProcessMenuView &) = delete;
+
+    QWidget *widget() override { return m_area; }
+    bool running() const { return m_process.state() == QProcess::Running && m_area; }
+    void setPage(const QString &html) override { m_process.write(MenuPage::pageMessage(html)); }
+
+private:
+    void readSaid()
+    {
+        while (m_area && m_process.canReadLine()) {
+            const MenuPage::Said said = MenuPage::readLine(m_process.readLine().trimmed());
+            // A screen reader names the view by the page's title.
+            if (said.kind == MenuPage::Said::Title)
+                m_area->setAccessibleName(said.title);
+            else if (said.kind == MenuPage::Said::Loaded)
+                m_area->setProperty("loadedPages", m_area->property("loadedPages").toInt() + 1);
+        }
+    }
+
+    QProcess m_process;
+    QPointer<QWidget> m_area; // gone already when its parent went first
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT MenuView *bellsCreateMenuView(QWidget *parent)
+{
+    auto *view = new ProcessMenuView(parent);
+    if (view->running())
+        return view;
+    delete view; // no page process: the program says the menu cannot be shown
+    return nullptr;
+}

@@ -1,0 +1,10 @@
+// What a test asks of its own process: whether a library is loaded into it, and how many
+// processes it has started that still run.
+#pragma once
+
+#include <QByteArray>
+
+// True when a loaded library's file name contains `name` ("bells_menu_view").
+bool libraryLoaded(const QByteArray &name);
+
+int runningChildProcesses();
