@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,6 +24,26 @@
 TForm2 *Form2 = nullptr;
 
 namespace {
+
+// The field's width for its widest date: the date on show with each digit made the font's
+// widest one (a proportional font draws 28.12 wider than 11.11).
+int widestDateWidth(const QDateEdit *field)
+{
+    const QFontMetrics metrics(field->font());
+    QChar widest = QLatin1Char('0');
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest))
+            widest = QLatin1Char(digit);
+    }
+    const QString shown = field->text();
+    QString wide = shown;
+    for (QChar &c : wide) {
+        if (c.isDigit())
+            c = widest;
+    }
+    return field->sizeHint().width() + metrics.horizontalAdvance(wide)
+        - metrics.horizontalAdvance(shown);
+}
 
 const QString kPanelStyle = QStringLiteral("background: white; border: 1px solid #9E9E9E; "
                                            "border-radius: 5px;");
@@ -74,7 +95,7 @@ TForm2::TForm2(QWidget *parent)
     DateEdit1->setKeyboardTracking(false);
     // The whole date, in the font of the desktop, beside the picker's button: the panels to its
     // right move along by what the date needs beyond the design's 81 pixels.
-    m_dateExtra = qMax(0, DateEdit1->sizeHint().width() - 81);
+    m_dateExtra = qMax(0, widestDateWidth(DateEdit1) - 81);
     Rct_dat = panel("Rct_dat", Rct_top, 10, 137 + m_dateExtra);
     caption(QStringLiteral("дата"), Rct_dat);
     DateEdit1->setParent(Rct_dat);

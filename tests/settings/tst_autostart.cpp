@@ -27,6 +27,7 @@ QString programFile()
     return QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
 }
 
+#ifndef Q_OS_WIN
 // desktop-file-validate's verdict, or an empty text when it is not installed.
 QString validation(const QString &file)
 {
@@ -40,6 +41,7 @@ QString validation(const QString &file)
     check.waitForFinished();
     return check.exitCode() == 0 ? QString() : QString::fromLocal8Bit(check.readAll());
 }
+#endif
 
 bool startsThisProgram(const QString &shortcut)
 {
@@ -163,7 +165,7 @@ void TestAutostart::switchedOnMakesBothAndKeepsAnExistingOne()
     const QByteArray other = writeOtherShortcut(startupFile());
     Form3->CheckBox5->setChecked(true);
     QCOMPARE(bytesOf(startupFile()), other);
-    QCOMPARE(bytesOf(dataFile()), entry);
+    QVERIFY(startsThisProgram(dataFile())); // made anew (a Windows shortcut holds times)
 }
 
 void TestAutostart::switchedOffRemovesBoth()

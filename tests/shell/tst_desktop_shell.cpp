@@ -11,6 +11,7 @@
 #include "shell/side_panel_motion.h"
 #include "shell/strip_placement.h"
 #include "shell/time_widget.h"
+#include "support/another_copy.h"
 #include "support/app_loop.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
@@ -182,12 +183,14 @@ void TestDesktopShell::questionAnswers()
 {
     QFETCH(QString, how);
     Form3->show();
+    // The answer comes from the tenth tick of a timer: the program's timers go on while the
+    // question waits, or no answer would come.
     int ticks = 0;
     QTimer ticking;
-    connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
-    ticking.start(20);
     bool boxesDisabled = false;
-    QTimer::singleShot(200, Form3, [&] {
+    connect(&ticking, &QTimer::timeout, Form3, [&] {
+        if (++ticks != 10)
+            return;
         boxesDisabled = !Form3->sGroupBox2->isEnabled() && !Form3->sGroupBox5->isEnabled();
         QVERIFY(Form3->Rct_soobDlg->isVisible());
         QCOMPARE(Form3->LabelSoob1->text(), QStringLiteral("Удалить?"));
@@ -200,8 +203,8 @@ void TestDesktopShell::questionAnswers()
         else
             Form3->close();
     });
+    ticking.start(20);
     QTEST(Form3->Dial(QStringLiteral("Удалить?")), "answer");
-    QVERIFY(ticks >= 5); // the timers went on while it waited
     QVERIFY(boxesDisabled);
     QVERIFY(!Form3->Rct_soobDlg->isVisible());
     QVERIFY(Form3->sGroupBox2->isEnabled());
@@ -506,7 +509,7 @@ void TestDesktopShell::startUpBringsEverythingUp()
         QVERIFY(writeBytes(m_data->path(QLatin1String(file)), "x"));
     m_data->writeLines(QStringLiteral("local/spisok.ini"), { "", "", "---", "", "", "---", "A" });
     restartWithStartUp();
-    QVERIFY(QFile::exists(lockPath()));
+    QVERIFY(singleInstanceObjectExists());
     QCOMPARE(Form3->Memo2,
              QStringList(
                  { m_data->path("sound/1/begin/a.mp3"), m_data->path("sound/1/begin/sub/b.mp3") }));
@@ -530,8 +533,8 @@ void TestDesktopShell::startUpBringsEverythingUp()
 
 void TestDesktopShell::secondCopyOnlyShowsItsMessage()
 {
-    QLockFile first(lockPath()); // another copy holds the program's object
-    QVERIFY(first.tryLock());
+    const AnotherCopy first; // holds the program's object
+    QVERIFY(first.holds());
     restartWithStartUp();
     QVERIFY(Form6->isVisible());
     QCOMPARE(Form6->Label1->text(), QStringLiteral("Программа уже запущена"));
@@ -548,6 +551,9 @@ void TestDesktopShell::secondCopyOnlyShowsItsMessage()
 
 void TestDesktopShell::lockOfACrashedCopyDoesNotStopTheStart()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Windows frees a named event when the copy that held it ends in any way");
+#endif
     QProcess gone; // a copy that was killed leaves its number behind
     gone.start(QStringLiteral("sleep"), { QStringLiteral("30") });
     QVERIFY(gone.waitForStarted());

@@ -86,7 +86,11 @@ void TestProgramStart::comesUpOnBrokenFolders()
     QStringList arguments;
     QTemporaryDir programCopy;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifdef Q_OS_WIN // Qt for Windows is built without the offscreen platform
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("minimal"));
+#else
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+#endif
     QTemporaryDir runtime; // its own single-instance lock, whatever else runs on the machine
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime.path());

@@ -1,0 +1,89 @@
+// The Start-menu entry's program: starts bells.exe in a data folder, the folder that holds its
+// settings, schemes, sounds and music and the only place it writes.
+//   bells-start.exe          the user's own folder, %APPDATA%\Bells
+//   bells-start.exe FOLDER   another folder, such as one shared by every user of a computer
+// A folder that does not exist yet is made from the example data installed beside the program.
+#include <windows.h>
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path programFolder()
+{
+    std::wstring file(32768, L'\0');
+    file.resize(GetModuleFileNameW(nullptr, file.data(), static_cast<DWORD>(file.size())));
+    return fs::path(file).parent_path();
+}
+
+fs::path usersDataFolder()
+{
+    PWSTR appData = nullptr;
+    if (FAILED(SHGetKnownFolderPath(FOLDERID_RoamingAppData, 0, nullptr, &appData)))
+        return {};
+    fs::path folder = fs::path(appData) / L"Bells";
+    CoTaskMemFree(appData);
+    return folder;
+}
+
+void showError(const std::wstring &text, const fs::path &folder)
+{
+    const std::wstring message = text + L"\n" + folder.wstring();
+    MessageBoxW(nullptr, message.c_str(), L"Звенира", MB_OK | MB_ICONERROR);
+}
+
+// The example copied into a folder beside the new one and renamed to it when complete, so a
+// copy cut short is never taken for a data folder at the next start.
+bool makeFromExample(const fs::path &example, const fs::path &folder)
+{
+    const fs::path partial = folder.wstring() + L".new";
+    std::error_code error;
+    fs::remove_all(partial, error);
+    fs::create_directories(partial, error);
+    if (!error)
+        fs::copy(example, partial, fs::copy_options::recursive, error);
+    if (!error)
+        fs::rename(partial, folder, error);
+    if (error)
+        fs::remove_all(partial, error);
+    return fs::is_directory(folder, error);
+}
+
+} // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    int argc = 0;
+    LPWSTR *argv = CommandLineToArgvW(GetCommandLineW(), &argc);
+    const fs::path folder = argc > 1 && argv ? fs::path(argv[1]) : usersDataFolder();
+    LocalFree(argv);
+    const fs::path program = programFolder();
+    std::error_code error;
+    if (folder.empty()) {
+        showError(L"Не найдена папка данных пользователя (%APPDATA%).", folder);
+        return 1;
+    }
+    if (!fs::exists(folder, error) && !makeFromExample(program / L"example", folder)) {
+        showError(L"Не удалось создать папку данных из примера.", folder);
+        return 1;
+    }
+    std::wstring commandLine = L"\"" + (program / L"bells.exe").wstring() + L"\"";
+    STARTUPINFOW startup {};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION started {};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &started)) {
+        showError(L"Не удалось запустить программу в папке данных.", folder);
+        return 1;
+    }
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    return 0;
+}

@@ -1,0 +1,35 @@
+# Sourced by the Windows scripts that run programs under Wine: wine64 on an Xvfb display of its
+# own, in a Wine prefix given to start_wine, with the Qt and MinGW DLLs of the cross build on
+# Wine's PATH (the deploy folder and the installer carry their own).
+install_wine_tools() {
+    scripts/setup wine64 wine xvfb xauth imagemagick xdotool
+}
+
+wine64=/usr/lib/wine/wine64
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# For the build's own programs (tests): the DLLs where the cross build has them.
+with_build_dlls=(env
+    'WINEPATH=Z:\opt\qt6-mingw\bin;Z:\opt\mingw-deps\bin;Z:\usr\lib\gcc\x86_64-w64-mingw32\12-posix;Z:\usr\x86_64-w64-mingw32\lib'
+    'QT_PLUGIN_PATH=Z:\opt\qt6-mingw\plugins')
+
+# start_wine PREFIX [COMMAND...]: the display, and a fresh prefix when PREFIX does not exist
+# yet (about 15 s); its wineserver started through COMMAND (such as faketime) when one is given.
+start_wine() {
+    export WINEPREFIX=$1
+    shift
+    local number=$((200 + RANDOM % 300))
+    while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
+    local display=:$number
+    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    wine_xvfb_pid=$!
+    export DISPLAY=$display
+    sleep 1
+    if [[ ! -d $WINEPREFIX ]]; then
+        "$@" "$wine64" wineboot --init >/dev/null 2>&1
+    fi
+}
+
+stop_wine() {
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
+    kill "$wine_xvfb_pid" 2>/dev/null || true
+}

@@ -1,0 +1,35 @@
+#include "support/another_copy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+
+namespace {
+
+QString lockPath()
+{
+    return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
+        .filePath(QStringLiteral("Zu_Radid_Ederoz.lock"));
+}
+
+} // namespace
+
+struct AnotherCopy::Held
+{
+    QLockFile lock { lockPath() };
+    bool locked = lock.tryLock();
+};
+
+AnotherCopy::AnotherCopy() : m_held(std::make_unique<Held>()) { }
+
+AnotherCopy::~AnotherCopy() = default;
+
+bool AnotherCopy::holds() const
+{
+    return m_held->locked;
+}
+
+bool singleInstanceObjectExists()
+{
+    return QFile::exists(lockPath());
+}
