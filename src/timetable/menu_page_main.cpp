@@ -8,6 +8,7 @@
 #include "timetable/menu_view_web.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QWebEngineView>
 #include <QWindow>
@@ -94,10 +95,19 @@ int main(int argc, char **argv)
         }
         commands.add(QByteArray(buffer, got));
         while (const std::optional<MenuPage::Command> command = commands.next()) {
-            if (command->kind == MenuPage::Command::Size)
+            if (command->kind == MenuPage::Command::Size) {
                 web->setGeometry(0, 0, command->width, command->height);
-            else
+            } else if (command->kind == MenuPage::Command::Key) {
+                // The page scrolls as if the key had been pressed on it.
+                QWidget *page = web->focusProxy() ? web->focusProxy() : web;
+                const auto key = Qt::Key(command->width);
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+                QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(page, &press);
+                QCoreApplication::sendEvent(page, &release);
+            } else {
                 view->setPage(QString::fromUtf8(command->page));
+            }
         }
     });
     return QApplication::exec();

@@ -1,7 +1,8 @@
 // What the program and the menu's page process (bells-menu-page, the web engine in a process of
 // its own) say to each other. The process is started with the native window it is to show its
-// view in. To it, on its standard input: "size W H" lines when that window's size changes, and
-// pages, each a line "page LENGTH" and then LENGTH bytes of UTF-8 HTML. From it, on its
+// view in. To it, on its standard input: "size W H" lines when that window's size changes, "key K"
+// for a key (a Qt::Key) pressed while the window has the keyboard, and pages, each a line
+// "page LENGTH" and then LENGTH bytes of UTF-8 HTML. From it, on its
 // standard output: lines "title TEXT" when the page's title is known and "loaded" when a page
 // has loaded. The process ends when its input closes.
 #pragma once
@@ -26,11 +27,16 @@ inline QByteArray sizeMessage(int width, int height)
     return "size " + QByteArray::number(width) + ' ' + QByteArray::number(height) + '\n';
 }
 
+inline QByteArray keyMessage(int key)
+{
+    return "key " + QByteArray::number(key) + '\n';
+}
+
 struct Command
 {
-    enum Kind { Page, Size } kind = Page;
+    enum Kind { Page, Size, Key } kind = Page;
     QByteArray page;
-    int width = 0;
+    int width = 0; // or the key
     int height = 0;
 };
 
@@ -65,6 +71,11 @@ public:
             if (width && height) {
                 m_buffer.remove(0, end + 1);
                 return Command { Command::Size, {}, int(*width), int(*height) };
+            }
+        } else if (words.size() == 2 && words[0] == "key") {
+            if (const auto key = number(1, 0x7fffffff)) {
+                m_buffer.remove(0, end + 1);
+                return Command { Command::Key, {}, int(*key), 0 };
             }
         } else if (words.size() == 2 && words[0] == "page") {
             if (const auto length = number(1, kLargestPage)) {

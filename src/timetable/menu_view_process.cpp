@@ -7,6 +7,8 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QList>
 #include <QPointer>
 #include <QProcess>
 #include <QWidget>
@@ -22,7 +24,9 @@ QString pageProgram()
     return QString();
 }
 
-// The area the page is shown in: tells the process its size.
+// The area the page is shown in: tells the process its size, and the keys that move through a
+// page when the area has the keyboard (the window keeps it: the page's own window is another
+// process's).
 class PageArea : public QWidget
 {
 public:
@@ -40,6 +44,16 @@ protected:
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
             m_process->write(MenuPage::sizeMessage(width(), height()));
         return QWidget::event(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        static const QList<int> moving = { Qt::Key_Up,     Qt::Key_Down, Qt::Key_PageUp,
+                                           Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End,
+                                           Qt::Key_Space,  Qt::Key_Left, Qt::Key_Right };
+        if (moving.contains(event->key()) && event->modifiers() == Qt::NoModifier)
+            m_process->write(MenuPage::keyMessage(event->key()));
+        else
+            QWidget::keyPressEvent(event);
     }
 
 private:

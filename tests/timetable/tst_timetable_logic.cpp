@@ -287,8 +287,10 @@ void TestTimetableLogic::menuPageCommands_data()
     }() << QStringList { "page:<b>Суп</b>\n" } << false;
     QTest::newRow("sizes and pages in one piece")
         << QList<QByteArray> { MenuPage::sizeMessage(480, 647) + page + MenuPage::pageMessage({})
-                               + MenuPage::sizeMessage(0, 0) }
-        << QStringList { "size:480 647", "page:<b>Суп</b>\n", "page:", "size:0 0" } << false;
+                               + MenuPage::keyMessage(Qt::Key_PageDown) + MenuPage::sizeMessage(0, 0) }
+        << QStringList { "size:480 647", "page:<b>Суп</b>\n", "page:",
+                         QStringLiteral("key:%1").arg(Qt::Key_PageDown), "size:0 0" }
+        << false;
     QTest::newRow("a page not all there yet") << QList<QByteArray> { page.left(page.size() - 1) }
                                               << QStringList() << false;
     QTest::newRow("an unknown line spoils the rest")
@@ -309,9 +311,12 @@ void TestTimetableLogic::menuPageCommands()
     for (const QByteArray &piece : pieces) {
         reader.add(piece);
         while (const auto command = reader.next()) {
-            commands << (command->kind == MenuPage::Command::Page
-                             ? QStringLiteral("page:") + QString::fromUtf8(command->page)
-                             : QStringLiteral("size:%1 %2").arg(command->width).arg(command->height));
+            if (command->kind == MenuPage::Command::Page)
+                commands << QStringLiteral("page:") + QString::fromUtf8(command->page);
+            else if (command->kind == MenuPage::Command::Key)
+                commands << QStringLiteral("key:%1").arg(command->width);
+            else
+                commands << QStringLiteral("size:%1 %2").arg(command->width).arg(command->height);
         }
     }
     QTEST(commands, "commands");
