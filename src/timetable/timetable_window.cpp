@@ -86,7 +86,7 @@ TForm2::TForm2(QWidget *parent)
     Rct_top->setObjectName(QStringLiteral("Rct_top"));
     Rct_top->setFixedHeight(33);
     Rct_prosl_1 = panel("Rct_prosl_1", Rct_top, 0, 10, false);
-    DateEdit1 = new QDateEdit(QDate::currentDate());
+    DateEdit1 = new QDateEdit(QDate::currentDate(), Rct_top); // measured as a child, as shown
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setAccessibleName(QStringLiteral("Дата"));
     DateEdit1->setCalendarPopup(true);
@@ -95,6 +95,7 @@ TForm2::TForm2(QWidget *parent)
     DateEdit1->setKeyboardTracking(false);
     // The whole date, in the font of the desktop, beside the picker's button: the panels to its
     // right move along by what the date needs beyond the design's 81 pixels.
+    DateEdit1->ensurePolished();
     m_dateExtra = qMax(0, widestDateWidth(DateEdit1) - 81);
     Rct_dat = panel("Rct_dat", Rct_top, 10, 137 + m_dateExtra);
     caption(QStringLiteral("дата"), Rct_dat);

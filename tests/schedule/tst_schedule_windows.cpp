@@ -499,6 +499,10 @@ void TestScheduleWindows::unreadableFilesAreReportedAndTheListComesUp()
 
 void TestScheduleWindows::modeThatCannotBeStoredIsStillApplied()
 {
+#ifdef Q_OS_WIN
+    QSKIP("Under Wine the settings' writes here go through with a folder in the journal's place, "
+          "so they cannot be made to fail this way");
+#endif
     m_data->writeLines(QStringLiteral("local/A.ini"),
                        mondayScheme({ { "8:30", "9:15", "10" }, { "9:25", "10:10", "" } }));
     m_data->writeLines(QStringLiteral("local/spisok.ini"), kHeader + QStringList { "A" });
