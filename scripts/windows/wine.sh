@@ -26,6 +26,9 @@ start_wine() {
     sleep 1
     if [[ ! -d $WINEPREFIX ]]; then
         "$@" "$wine64" wineboot --init >/dev/null 2>&1
+        # No window manager runs on this display: Wine's windows are its own to place, and
+        # hiding one does not wait two seconds for a manager to answer.
+        "$@" "$wine64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
     fi
 }
 

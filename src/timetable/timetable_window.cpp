@@ -86,20 +86,21 @@ TForm2::TForm2(QWidget *parent)
     Rct_top->setObjectName(QStringLiteral("Rct_top"));
     Rct_top->setFixedHeight(33);
     Rct_prosl_1 = panel("Rct_prosl_1", Rct_top, 0, 10, false);
-    DateEdit1 = new QDateEdit(QDate::currentDate(), Rct_top); // measured as a child, as shown
+    Rct_dat = panel("Rct_dat", Rct_top, 10, 137);
+    caption(QStringLiteral("дата"), Rct_dat);
+    DateEdit1 = new QDateEdit(QDate::currentDate(), Rct_dat);
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     DateEdit1->setAccessibleName(QStringLiteral("Дата"));
     DateEdit1->setCalendarPopup(true);
     DateEdit1->setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
     // Typed dates count once Enter or the focus leaves; a step by keys or wheel at once.
     DateEdit1->setKeyboardTracking(false);
-    // The whole date, in the font of the desktop, beside the picker's button: the panels to its
-    // right move along by what the date needs beyond the design's 81 pixels.
+    // The whole date, in the font of the desktop and the panel's style, beside the picker's
+    // button: the panels to its right move along by what the date needs beyond the design's
+    // 81 pixels.
     DateEdit1->ensurePolished();
     m_dateExtra = qMax(0, widestDateWidth(DateEdit1) - 81);
-    Rct_dat = panel("Rct_dat", Rct_top, 10, 137 + m_dateExtra);
-    caption(QStringLiteral("дата"), Rct_dat);
-    DateEdit1->setParent(Rct_dat);
+    Rct_dat->resize(137 + m_dateExtra, Rct_dat->height());
     DateEdit1->setGeometry(45, 5, 81 + m_dateExtra, 22);
     DateEdit1->calendarWidget()->installEventFilter(this);
     connect(DateEdit1, &QDateEdit::dateChanged, this, &TForm2::dateCommitted);
