@@ -7,7 +7,6 @@
 #include "server/ip_address.h"
 #include "server/school_clock.h"
 
-#include <QElapsedTimer>
 #include <QStringDecoder>
 #include <QUrl>
 #include <algorithm>
@@ -24,17 +23,7 @@ struct Body
     bool tooLarge = false;
     bool headersEnded = false; // the last header block seen so far ended with its blank line
     QByteArray date; // the last header block's Date
-    QElapsedTimer started;
-    long timeoutMs = 0;
 };
-
-// The download's own deadline, besides libcurl's: a server that drips its reply keeps waking
-// libcurl, and on Windows its timeout was seen to be noticed two seconds late.
-int keepWithinDeadline(void *target, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-    const auto *body = static_cast<const Body *>(target);
-    return body->started.elapsed() > body->timeoutMs ? 1 : 0;
-}
 
 size_t collectBody(char *data, size_t size, size_t count, void *target)
 {
@@ -138,8 +127,6 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
     const QByteArray address = url.toUtf8();
     Body body;
     body.maxBytes = limits.maxBytes;
-    body.timeoutMs = limits.timeoutMs;
-    body.started.start();
 
     api->easySetopt(curl, CURLOPT_URL, address.constData());
     api->easySetopt(curl, CURLOPT_HTTPHEADER, request.headers());
@@ -157,9 +144,6 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
     api->easySetopt(curl, CURLOPT_WRITEDATA, &body);
     api->easySetopt(curl, CURLOPT_HEADERFUNCTION, watchHeaders);
     api->easySetopt(curl, CURLOPT_HEADERDATA, &body);
-    api->easySetopt(curl, CURLOPT_XFERINFOFUNCTION, keepWithinDeadline);
-    api->easySetopt(curl, CURLOPT_XFERINFODATA, &body);
-    api->easySetopt(curl, CURLOPT_NOPROGRESS, 0L);
 
     const QDateTime sent = Clock::now();
     if (api->easyPerform(curl) != CURLE_OK || body.tooLarge || !body.headersEnded)
