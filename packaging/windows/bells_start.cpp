@@ -40,20 +40,24 @@ void showError(const std::wstring &text, const fs::path &folder)
 }
 
 // The example copied into a folder beside the new one and renamed to it when complete, so a
-// copy cut short is never taken for a data folder at the next start.
-bool makeFromExample(const fs::path &example, const fs::path &folder)
+// copy cut short is never taken for a data folder at the next start. Empty when it is made.
+std::wstring makeFromExample(const fs::path &example, const fs::path &folder)
 {
     const fs::path partial = folder.wstring() + L".new";
     std::error_code error;
     fs::remove_all(partial, error);
-    fs::create_directories(partial, error);
-    if (!error)
+    error.clear();
+    fs::create_directories(folder.parent_path(), error);
+    if (!error) // the copy makes the folder itself
         fs::copy(example, partial, fs::copy_options::recursive, error);
     if (!error)
         fs::rename(partial, folder, error);
-    if (error)
-        fs::remove_all(partial, error);
-    return fs::is_directory(folder, error);
+    if (!error)
+        return std::wstring();
+    const std::string reason = error.message();
+    std::error_code ignored;
+    fs::remove_all(partial, ignored);
+    return std::wstring(reason.begin(), reason.end());
 }
 
 } // namespace
@@ -70,9 +74,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         showError(L"Не найдена папка данных пользователя (%APPDATA%).", folder);
         return 1;
     }
-    if (!fs::exists(folder, error) && !makeFromExample(program / L"example", folder)) {
-        showError(L"Не удалось создать папку данных из примера.", folder);
-        return 1;
+    if (!fs::exists(folder, error)) {
+        const std::wstring reason = makeFromExample(program / L"example", folder);
+        if (!reason.empty()) {
+            showError(L"Не удалось создать папку данных из примера (" + reason + L").", folder);
+            return 1;
+        }
     }
     std::wstring commandLine = L"\"" + (program / L"bells.exe").wstring() + L"\"";
     STARTUPINFOW startup {};
