@@ -1,6 +1,7 @@
 # Sourced by the Windows scripts that run programs under Wine: wine64 on an Xvfb display of its
 # own, in a Wine prefix given to start_wine, with the Qt and MinGW DLLs of the cross build on
 # Wine's PATH (the deploy folder and the installer carry their own).
+source scripts/desktop.sh
 install_wine_tools() {
     scripts/setup wine64 wine xvfb xauth imagemagick xdotool
 }
@@ -17,13 +18,8 @@ with_build_dlls=(env
 start_wine() {
     export WINEPREFIX=$1
     shift
-    local number=$((200 + RANDOM % 300))
-    while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
-    local display=:$number
-    Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    wine_xvfb_pid=$!
-    export DISPLAY=$display
-    sleep 1
+    start_xvfb $((200 + RANDOM % 300))
+    wine_xvfb_pid=$xvfb_pid
     if [[ ! -d $WINEPREFIX ]]; then
         "$@" "$wine64" wineboot --init >/dev/null 2>&1
         # No window manager runs on this display: Wine's windows are its own to place, and
@@ -35,4 +31,15 @@ start_wine() {
 stop_wine() {
     /usr/lib/wine/wineserver -k 2>/dev/null || true
     kill "$wine_xvfb_pid" 2>/dev/null || true
+}
+
+# wait_for_strip: the program's strip window ("Время") once it shows, within a minute, in strip;
+# empty when it did not.
+wait_for_strip() {
+    strip=""
+    for _ in $(seq 60); do
+        sleep 1
+        strip=$(xdotool search --onlyvisible --name '^Время$' 2>/dev/null | head -1 || true)
+        [[ -n $strip ]] && return
+    done
 }

@@ -162,11 +162,9 @@ void TForm1::Soob()
         = dayEnded ? std::nullopt : warningDue(input, Form3->warningLeadMinutes());
     if (warning)
         ringOnce(BellEvent::Warning, warning->row, warning->at, plan.name, moment, firstStatus);
-    const bool quiet = quietDay->isOn(moment.date());
-    if (quiet && Timer1->isActive())
-        StopMusic();
-    if (result.status == StatusBreak && Form3->CheckBox3->isChecked() && !quiet
-        && !Timer1->isActive())
+    // A quiet day's music was stopped when it was switched on; none starts while it lasts.
+    if (result.status == StatusBreak && Form3->CheckBox3->isChecked()
+        && !quietDay->isOn(moment.date()) && !Timer1->isActive())
         StartMusic();
 }
 

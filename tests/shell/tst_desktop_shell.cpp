@@ -99,7 +99,6 @@ private Q_SLOTS:
 
 private:
     void restartWithStartUp();
-    QString lockPath() const;
     std::unique_ptr<TempDataFolder> m_data;
     QTemporaryDir m_runtime;
 };
@@ -108,11 +107,6 @@ void TestDesktopShell::restartWithStartUp()
 {
     destroyWindows();
     createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
-}
-
-QString TestDesktopShell::lockPath() const
-{
-    return m_runtime.filePath(QStringLiteral("Zu_Radid_Ederoz.lock"));
 }
 
 void TestDesktopShell::init()
@@ -553,19 +547,20 @@ void TestDesktopShell::lockOfACrashedCopyDoesNotStopTheStart()
 {
 #ifdef Q_OS_WIN
     QSKIP("Windows frees a named event when the copy that held it ends in any way");
-#endif
+#else
     QProcess gone; // a copy that was killed leaves its number behind
     gone.start(QStringLiteral("sleep"), { QStringLiteral("30") });
     QVERIFY(gone.waitForStarted());
     const qint64 pid = gone.processId();
     gone.kill();
     QVERIFY(gone.waitForFinished());
-    QVERIFY(writeBytes(lockPath(),
+    QVERIFY(writeBytes(singleInstanceLockFile(),
                        QByteArray::number(pid) + "\nbells\n" + QSysInfo::machineHostName().toUtf8()
                            + "\n"));
     restartWithStartUp();
     QVERIFY(!Form6->isVisible());
     QVERIFY(QFileInfo(m_data->path("music")).isDir());
+#endif
 }
 
 int main(int argc, char **argv)

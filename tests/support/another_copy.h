@@ -3,6 +3,7 @@
 // $XDG_RUNTIME_DIR, on Windows the named event.
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class AnotherCopy
@@ -20,3 +21,7 @@ private:
 };
 
 bool singleInstanceObjectExists();
+
+#ifndef Q_OS_WIN
+QString singleInstanceLockFile(); // a copy's lock file, in $XDG_RUNTIME_DIR
+#endif

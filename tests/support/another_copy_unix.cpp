@@ -4,19 +4,15 @@
 #include <QFile>
 #include <QLockFile>
 
-namespace {
-
-QString lockPath()
+QString singleInstanceLockFile()
 {
     return QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
         .filePath(QStringLiteral("Zu_Radid_Ederoz.lock"));
 }
 
-} // namespace
-
 struct AnotherCopy::Held
 {
-    QLockFile lock { lockPath() };
+    QLockFile lock { singleInstanceLockFile() };
     bool locked = lock.tryLock();
 };
 
@@ -31,5 +27,5 @@ bool AnotherCopy::holds() const
 
 bool singleInstanceObjectExists()
 {
-    return QFile::exists(lockPath());
+    return QFile::exists(singleInstanceLockFile());
 }
