@@ -11,6 +11,7 @@ namespace {
 void showBox(QMessageBox::Icon icon, const QString &title, const QString &text)
 {
     auto *box = new QMessageBox(icon, title, text, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText); // messages quote file lines and names from servers
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->show();

@@ -52,13 +52,15 @@ QList<QByteArray> readByteLines(const QString &path, int maxLines)
     return lines;
 }
 
-// UTF-8 when the file says so with its byte order mark, or when it has letters beyond ASCII and
-// all of them are valid UTF-8 (Cyrillic in Windows-1251 practically never is).
-bool looksLikeUtf8(QList<QByteArray> &lines)
+// UTF-8 when the file says so with its byte order mark (taken off the first line), or when it
+// has letters beyond ASCII and all of them are valid UTF-8 (Cyrillic in Windows-1251 practically
+// never is).
+TextFile::Encoding encodingOf(QList<QByteArray> &lines)
 {
+    using TextFile::Encoding;
     if (!lines.isEmpty() && lines.first().startsWith("\xEF\xBB\xBF")) {
         lines.first().remove(0, 3);
-        return true;
+        return Encoding::Utf8WithBom;
     }
     bool beyondAscii = false;
     for (const QByteArray &line : lines) {
@@ -66,12 +68,12 @@ bool looksLikeUtf8(QList<QByteArray> &lines)
             beyondAscii = beyondAscii || static_cast<unsigned char>(byte) >= 0x80;
     }
     if (!beyondAscii)
-        return false;
+        return Encoding::Cp1251;
     // Each line ends in its line feed here, so a sequence cut off at a line's end is an error too.
     QStringDecoder utf8(QStringConverter::Utf8);
     for (const QByteArray &line : lines)
         const QString decoded = utf8.decode(line + '\n'); // decode() converts only into a QString
-    return !utf8.hasError();
+    return utf8.hasError() ? Encoding::Cp1251 : Encoding::Utf8;
 }
 
 } // namespace
@@ -85,10 +87,13 @@ QStringList TextFile::readLines(const QString &path, int maxLines)
     return lines;
 }
 
-QStringList TextFile::readLinesCp1251OrUtf8(const QString &path, int maxLines)
+QStringList TextFile::readLinesCp1251OrUtf8(const QString &path, int maxLines, Encoding *found)
 {
     QList<QByteArray> bytes = readByteLines(path, maxLines);
-    const bool utf8 = looksLikeUtf8(bytes);
+    const Encoding encoding = encodingOf(bytes);
+    if (found)
+        *found = encoding;
+    const bool utf8 = encoding != Encoding::Cp1251;
     QStringList lines;
     for (const QByteArray &line : bytes)
         lines << (utf8 ? QString::fromUtf8(line) : Cp1251::decode(line));
@@ -96,11 +101,11 @@ QStringList TextFile::readLinesCp1251OrUtf8(const QString &path, int maxLines)
     return lines;
 }
 
-void TextFile::writeLines(const QString &path, const QStringList &lines)
+void TextFile::writeLines(const QString &path, const QStringList &lines, Encoding encoding)
 {
-    QByteArray bytes;
+    QByteArray bytes = encoding == Encoding::Utf8WithBom ? QByteArray("\xEF\xBB\xBF") : QByteArray();
     for (const QString &line : lines)
-        bytes += Cp1251::encode(line) + "\r\n";
+        bytes += (encoding == Encoding::Cp1251 ? Cp1251::encode(line) : line.toUtf8()) + "\r\n";
     // Unbuffered: a buffered QSaveFile meets a full disk only when commit() flushes, and commits
     // the cut file as if it were whole; unbuffered, the write itself comes up short.
     QSaveFile file(path);

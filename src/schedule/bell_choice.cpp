@@ -35,9 +35,10 @@ QString chooseBellFile(BellEvent event, const BellSettings &settings,
     if (!settings.voice)
         return settings.dataFolder + QLatin1Char('/') + ringFile(event);
 
-    // At the end of a day that another scheme follows, the break announcement stands in.
+    // At the end of a day that another scheme follows, the break announcement stands in; a
+    // calendar day's end is the end.
     const bool breakInstead = event == BellEvent::LessonsOver && settings.breakInsteadOfEnd
-        && settings.shemNum != settings.schemeCount;
+        && settings.shemNum != settings.schemeCount && !settings.calendarDay;
     const VoiceChoice &choice
         = settings.choices[static_cast<int>(breakInstead ? BellEvent::Break : event)];
     if (choice.random)

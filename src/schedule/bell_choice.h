@@ -23,6 +23,7 @@ struct BellSettings
     bool voice = false; // "Голос"; otherwise "Звонок"
     std::array<VoiceChoice, kBellEvents> choices; // by BellEvent
     bool breakInsteadOfEnd = false; // "Перемена вместо окончания уроков"
+    bool calendarDay = false; // a calendar rule's day, which never hands over to another scheme
     int shemNum = 0; // position of the scheme in force
     int schemeCount = 0; // items of the scheme list
     QString dataFolder;

@@ -1,5 +1,6 @@
 #include "schedule/bell_journal.h"
 
+#include "common/clock.h"
 #include "common/disk_sync.h"
 
 #include <QDir>
@@ -111,6 +112,8 @@ void BellJournal::append(const QString &dataFolder, const QDateTime &at, const Q
     if (file.flush())
         syncToDisk(file.handle());
     file.close();
+    // By the computer's own clock: a line stamped by a server's clock far in the future must not
+    // make every real month look old.
     if (newMonth)
-        removeExpired(folder, at.date());
+        removeExpired(folder, Clock::now().date());
 }

@@ -2,7 +2,7 @@
 // bell (rung, or why not), per break track, per start, mode change and change of the server
 // link, so staff can see afterwards whether the program tried and what went wrong. Each line
 // reaches the disk before the program goes on; a month's file stops growing at 1 MiB with a line
-// that says so; files older than twelve months are removed. A journal that cannot be written
+// that says so; files older than twelve months by the computer's own clock are removed. A journal that cannot be written
 // never stops a bell: its lines are dropped.
 #pragma once
 

@@ -70,6 +70,7 @@ CalendarRuleDialog::CalendarRuleDialog(const QStringList &schemeNames, const QDa
     auto *commentLabel = new QLabel(QStringLiteral("Комментарий"), this);
     commentLabel->setBuddy(comment);
     problem = named(new QLabel(this), "problem");
+    problem->setTextFormat(Qt::PlainText);
     problem->setWordWrap(true);
     problem->setStyleSheet(QStringLiteral("color: #B00000"));
     problem->hide();

@@ -42,6 +42,7 @@ CalendarWindow::CalendarWindow(std::function<QStringList()> schemeNames, QWidget
     setObjectName(QStringLiteral("CalendarWindow"));
     setWindowTitle(QStringLiteral("Календарь"));
     source = named(new QLabel, "source");
+    source->setTextFormat(Qt::PlainText);
     source->setWordWrap(true);
     table = named(new QTableWidget(0, 3), "table");
     table->setAccessibleName(QStringLiteral("Особые дни школы"));
@@ -60,6 +61,7 @@ CalendarWindow::CalendarWindow(std::function<QStringList()> schemeNames, QWidget
             changeRule();
     });
     unreadLines = named(new QLabel, "unreadLines");
+    unreadLines->setTextFormat(Qt::PlainText); // the file's own lines
     unreadLines->setWordWrap(true);
     unreadLines->setStyleSheet(QStringLiteral("color: #B00000"));
     unreadLines->hide();
@@ -234,6 +236,7 @@ void CalendarWindow::deleteRule()
                                          .arg(calendarRuleDates(*rule), calendarRuleMeaning(*rule)),
                                      QMessageBox::NoButton, this);
     question->setObjectName(QStringLiteral("deleteQuestion"));
+    question->setTextFormat(Qt::PlainText);
     question->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton *yes = question->addButton(QStringLiteral("Да"), QMessageBox::YesRole);
     yes->setObjectName(QStringLiteral("yesButton"));
@@ -253,7 +256,17 @@ void CalendarWindow::writeLines(const QStringList &readAs,
                                 const std::function<void(QStringList &)> &edit, int lineAfter)
 {
     reportingErrors([&] {
-        if (readSchoolCalendarFile() != readAs) {
+        // The mode may have changed while a rule's dialog or question was open: the server's
+        // calendar is never written here.
+        if (!editable()) {
+            reload();
+            showError(QStringLiteral("Программа перешла в режим «Сервер», пока окно было "
+                                     "открыто: календарь сервера изменить нельзя, правило не "
+                                     "записано."));
+            return;
+        }
+        TextFile::Encoding encoding = TextFile::Encoding::Cp1251;
+        if (readSchoolCalendarFile(&encoding) != readAs) {
             reload();
             showError(QStringLiteral("Файл календаря изменился, пока окно было открыто. Окно "
                                      "показывает его заново: повторите изменение."));
@@ -261,7 +274,8 @@ void CalendarWindow::writeLines(const QStringList &readAs,
         }
         QStringList lines = readAs;
         edit(lines);
-        TextFile::writeLines(schoolCalendarPath(), lines);
+        // A file written by hand in UTF-8 stays UTF-8, so letters Windows-1251 has not survive.
+        TextFile::writeLines(schoolCalendarPath(), lines, encoding);
         reload(lineAfter);
         Q_EMIT calendarWritten();
     });

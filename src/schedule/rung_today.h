@@ -30,9 +30,10 @@ class RungToday
 {
 public:
     // True when the bell of `key`, due at `moment` of its day, is to ring at `now`: it has not
-    // rung yet, its moment has come and is less than kBellLatenessSeconds past. A true answer
+    // rung yet, its moment has come and is less than `lateness` seconds past. A true answer
     // is remembered to the end of the key's day.
-    bool take(const BellKey &key, QTime moment, const QDateTime &now);
+    bool take(const BellKey &key, QTime moment, const QDateTime &now,
+              int lateness = kBellLatenessSeconds);
 
 private:
     QList<BellKey> m_rung; // the bells of m_rung's day that have rung

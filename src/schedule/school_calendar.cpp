@@ -7,6 +7,7 @@
 
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 
@@ -30,12 +31,49 @@ QString dateText(const QDate &date)
     return date.toString(kDateFormat);
 }
 
+// The first word, lower-cased, and the rest, trimmed; words are apart by any white space.
+std::pair<QString, QString> firstWordAndRest(const QString &text)
+{
+    static const QRegularExpression space(QStringLiteral("\\s+"),
+                                          QRegularExpression::UseUnicodePropertiesOption);
+    const QString trimmed = text.trimmed();
+    const QRegularExpressionMatch gap = space.match(trimmed);
+    if (!gap.hasMatch())
+        return { trimmed.toLower(), QString() };
+    return { trimmed.left(gap.capturedStart()).toLower(), trimmed.mid(gap.capturedEnd()).trimmed() };
+}
+
+// Why the text of a day without bells looks like a rule written wrong: it starts with a date
+// (a range without its dash), a dash, or the words of a scheme or weekday rule run together
+// with what follows ("схема:Сокращенное"). Empty when it reads as a plain description.
+QString noBellsTextProblem(const QString &text)
+{
+    static const QRegularExpression misread(
+        QStringLiteral("^(?:(\\d{1,2}\\.\\d{1,2}\\.\\d{2,4})|([-\u2013\u2014])|(схема|как)(?!\\p{L}))"),
+        QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = misread.match(text.trimmed());
+    if (!match.hasMatch())
+        return QString();
+    if (match.capturedLength(1) > 0)
+        return QStringLiteral("после даты снова дата: период пишется через дефис, "
+                              "«ДД.ММ.ГГГГ-ДД.ММ.ГГГГ»");
+    if (match.capturedLength(2) > 0)
+        return QStringLiteral("после даты тире, но нет второй даты ДД.ММ.ГГГГ");
+    return QStringLiteral("текст не может начинаться со слова «%1»: так начинается правило со "
+                          "схемой или днём недели")
+        .arg(match.captured(3).toLower());
+}
+
 // The rule of one line without its comment; the reason in Russian when it cannot be read.
 std::optional<CalendarRule> readRule(const QString &text, const QStringList &schemeNames,
                                      QString &reason)
 {
-    static const QRegularExpression shape(QStringLiteral(
-        "^(\\d{2}\\.\\d{2}\\.\\d{4})(?:-(\\d{2}\\.\\d{2}\\.\\d{4}))?(?:\\s+(.*))?$"));
+    // A range's dash may be a hyphen or an en dash (the calendar window shows " – "), with or
+    // without spaces around it; words are apart by any white space, a tab or a no-break space.
+    static const QRegularExpression shape(
+        QStringLiteral("^(\\d{2}\\.\\d{2}\\.\\d{4})(?:\\s*[-\u2013]\\s*(\\d{2}\\.\\d{2}\\.\\d{4}))?"
+                       "(?:\\s+(.*))?$"),
+        QRegularExpression::UseUnicodePropertiesOption);
     const QRegularExpressionMatch match = shape.match(text);
     if (!match.hasMatch()) {
         reason = QStringLiteral("нет даты ДД.ММ.ГГГГ в начале строки");
@@ -54,8 +92,7 @@ std::optional<CalendarRule> readRule(const QString &text, const QStringList &sch
         return std::nullopt;
     }
     const QString what = match.captured(3).trimmed();
-    const QString first = what.section(QLatin1Char(' '), 0, 0).toLower();
-    const QString rest = what.section(QLatin1Char(' '), 1).trimmed();
+    const auto [first, rest] = firstWordAndRest(what);
     if (what.isEmpty()) {
         reason = QStringLiteral("не сказано, что это за день");
         return std::nullopt;
@@ -75,6 +112,9 @@ std::optional<CalendarRule> readRule(const QString &text, const QStringList &sch
         }
         rule.kind = CalendarRule::Kind::AsWeekday;
     } else {
+        reason = noBellsTextProblem(what);
+        if (!reason.isEmpty())
+            return std::nullopt;
         rule.kind = CalendarRule::Kind::NoBells;
         rule.text = what;
     }
@@ -83,11 +123,14 @@ std::optional<CalendarRule> readRule(const QString &text, const QStringList &sch
 
 } // namespace
 
-QStringList readSchoolCalendarFile()
+QStringList readSchoolCalendarFile(TextFile::Encoding *encoding)
 {
     const QString path = schoolCalendarPath();
-    return QFileInfo::exists(path) ? TextFile::readLinesCp1251OrUtf8(path, kSchoolCalendarMaxLines + 1)
-                                   : QStringList();
+    if (encoding)
+        *encoding = TextFile::Encoding::Cp1251;
+    return QFileInfo::exists(path)
+        ? TextFile::readLinesCp1251OrUtf8(path, kSchoolCalendarMaxLines + 1, encoding)
+        : QStringList();
 }
 
 SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &schemeNames)
@@ -113,6 +156,19 @@ SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &
         calendar.rules << *rule;
     }
     return calendar;
+}
+
+QString calendarProblemsMessage(const QStringList &problems)
+{
+    if (problems.size() <= 1)
+        return problems.value(0);
+    QString message = QStringLiteral("В календаре не прочитаны строки: %1. Остальные правила "
+                                     "действуют.\n")
+                          .arg(problems.size())
+        + problems.mid(0, kCalendarProblemsShown).join(QLatin1Char('\n'));
+    if (problems.size() > kCalendarProblemsShown)
+        message += QStringLiteral("\n… и ещё %1").arg(problems.size() - kCalendarProblemsShown);
+    return message;
 }
 
 std::optional<CalendarRule> calendarRuleFor(const QList<CalendarRule> &rules, const QDate &day)
@@ -170,12 +226,7 @@ QString wordsProblem(const CalendarRule &rule, const QStringList &schemeNames)
             return QStringLiteral("не написано, что это за день");
         if (rule.text.contains(QLatin1Char(';')))
             return QStringLiteral("в тексте не может быть знака «;»: с него начинается комментарий");
-        const QString first = rule.text.trimmed().section(QLatin1Char(' '), 0, 0).toLower();
-        if (first == kScheme || first == kAs)
-            return QStringLiteral("текст не может начинаться со слова «%1»: так начинается "
-                                  "правило со схемой или днём недели")
-                .arg(first);
-        return QString();
+        return noBellsTextProblem(rule.text);
     }
     case CalendarRule::Kind::Scheme:
         if (!schemeNames.contains(rule.text))

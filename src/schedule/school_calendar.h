@@ -5,6 +5,8 @@
 // day; the text is the strip's second line). A ";" starts a comment; blank lines are skipped.
 #pragma once
 
+#include "common/text_file.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -33,13 +35,19 @@ constexpr int kSchoolCalendarMaxLines = 10000;
 
 // The lines of the mode folder's calendar.ini, in Windows-1251 or, written by hand, UTF-8; none
 // without the file. At most one line more than kSchoolCalendarMaxLines, so a caller can tell a
-// file too long. Throws when the file cannot be read.
-QStringList readSchoolCalendarFile();
+// file too long. `encoding`, when given, learns the file's own. Throws when the file cannot be
+// read.
+QStringList readSchoolCalendarFile(TextFile::Encoding *encoding = nullptr);
 
 // Reads the file's lines. A line that cannot be read (a date that does not exist, a range that
 // ends before it starts, a scheme not among `schemeNames`, an unknown day, no description) is
 // named in `problems`; the other lines hold.
 SchoolCalendar parseSchoolCalendar(const QStringList &lines, const QStringList &schemeNames);
+
+// The lines that could not be read, in one message for the user: the one problem as it is, or
+// how many there are and the first kCalendarProblemsShown of them. Empty without problems.
+constexpr int kCalendarProblemsShown = 5;
+QString calendarProblemsMessage(const QStringList &problems);
 
 // The rule of `day`: the last rule whose dates hold it; nothing on an ordinary day.
 std::optional<CalendarRule> calendarRuleFor(const QList<CalendarRule> &rules, const QDate &day);

@@ -41,23 +41,44 @@ std::optional<qint64> SchoolClock::medianOffset(QList<qint64> values)
     return values.at((values.size() - 1) / 2);
 }
 
+bool SchoolClock::usableOffset(qint64 offsetMs)
+{
+    return std::abs(offsetMs) <= kLargestUsableOffsetMs;
+}
+
+namespace {
+
+// "2 мин 10 с", "3 ч 5 мин", "26663 дн 3 ч": seconds only under an hour, minutes under a day.
+QString durationWords(qint64 ms)
+{
+    const qint64 seconds = (std::abs(ms) + 500) / 1000;
+    const qint64 days = seconds / 86400;
+    const qint64 hours = seconds % 86400 / 3600;
+    const qint64 minutes = seconds % 3600 / 60;
+    QStringList parts;
+    if (days > 0)
+        parts << QStringLiteral("%1 дн").arg(days);
+    if (hours > 0)
+        parts << QStringLiteral("%1 ч").arg(hours);
+    if (minutes > 0 && days == 0)
+        parts << QStringLiteral("%1 мин").arg(minutes);
+    if (seconds % 60 > 0 && seconds < 3600)
+        parts << QStringLiteral("%1 с").arg(seconds % 60);
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace
+
 QString SchoolClock::offsetWords(qint64 offsetMs)
 {
     if (std::abs(offsetMs) < kWorthSayingMs)
         return QString();
-    const qint64 seconds = (std::abs(offsetMs) + 500) / 1000;
-    const qint64 hours = seconds / 3600;
-    const qint64 minutes = seconds % 3600 / 60;
-    QStringList parts;
-    if (hours > 0)
-        parts << QStringLiteral("%1 ч").arg(hours);
-    if (minutes > 0)
-        parts << QStringLiteral("%1 мин").arg(minutes);
-    if (seconds % 60 > 0 && hours == 0)
-        parts << QStringLiteral("%1 с").arg(seconds % 60);
+    if (!usableOffset(offsetMs))
+        return QStringLiteral("Часы сервера расходятся с часами компьютера на %1 — не используются")
+            .arg(durationWords(offsetMs));
     return (offsetMs > 0 ? QStringLiteral("Часы компьютера отстают от сервера на ")
                          : QStringLiteral("Часы компьютера спешат относительно сервера на "))
-        + parts.join(QLatin1Char(' '));
+        + durationWords(offsetMs);
 }
 
 void SchoolClock::addReading(const QByteArray &date, const QDateTime &sent,

@@ -23,8 +23,14 @@ std::optional<qint64> offsetFromDate(const QByteArray &date, const QDateTime &se
 // The middle reading (the lower of the middle two); nothing without readings.
 std::optional<qint64> medianOffset(QList<qint64> readings);
 
+// The largest offset the bells follow: a server further off has a wrong clock (an old image, a
+// wrong time zone, a hostile server), not a drift this computer's clock could have.
+constexpr qint64 kLargestUsableOffsetMs = 15 * 60 * 1000;
+bool usableOffset(qint64 offsetMs);
+
 // What a person needs to know of an offset: nothing under 30 s, otherwise
-// "Часы компьютера отстают от сервера на 2 мин 10 с" or "... спешат ...".
+// "Часы компьютера отстают от сервера на 2 мин 10 с" or "... спешат ..."; beyond the usable
+// offset "Часы сервера расходятся с часами компьютера на 3 ч 5 мин — не используются".
 QString offsetWords(qint64 offsetMs);
 
 // The readings of the downloads since the last refresh.

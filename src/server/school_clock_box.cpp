@@ -19,6 +19,7 @@ SchoolClockBox::SchoolClockBox(QWidget *parent)
     useServerClock->setObjectName(QStringLiteral("serverClock"));
     useServerClock->setAccessibleName(useServerClock->text());
     offsetWords->setObjectName(QStringLiteral("clockOffset"));
+    offsetWords->setTextFormat(Qt::PlainText);
     offsetWords->setWordWrap(true);
     offsetWords->hide();
     auto *layout = new QVBoxLayout(this);
@@ -46,7 +47,10 @@ void SchoolClockBox::setMeasuredOffset(qint64 offsetMs)
 void SchoolClockBox::apply()
 {
     const bool serverMode = Switch == 0 && m_measured;
-    Clock::setBellOffsetMs(serverMode && useServerClock->isChecked() ? *m_measured : 0);
+    // A server clock too far off is said, never followed.
+    const bool follow = serverMode && useServerClock->isChecked()
+        && SchoolClock::usableOffset(*m_measured);
+    Clock::setBellOffsetMs(follow ? *m_measured : 0);
     // Local mode measures nothing: what was said of the server's clock no longer holds.
     const QString words = serverMode ? SchoolClock::offsetWords(*m_measured) : QString();
     if (words == offsetWords->text())

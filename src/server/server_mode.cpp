@@ -62,6 +62,9 @@ void TForm3::buildServerBox(QGridLayout *settings)
 
 void TForm3::Rectangle21MouseUp(int x)
 {
+    // Unsaved edits are asked about while everything still runs: the bells ring on behind the
+    // question however long nobody answers, and only the answer stops the tick to apply the mode.
+    askToSaveEdits();
     Switch = x > Rectangle21->width() / 2 ? 1 : 0;
     PologSwitch();
     DejstvSwitch();
@@ -79,6 +82,7 @@ QGroupBox *TForm3::buildLinkBox()
     auto *box = named(new QGroupBox(QStringLiteral("Связь с сервером")), "Rct_link");
     box->setFixedWidth(Rct_prochee->width());
     LabelLink = named(new QLabel(box), "LabelLink");
+    LabelLink->setTextFormat(Qt::PlainText);
     LabelLink->setWordWrap(true);
     schoolClock = new SchoolClockBox(box);
     connect(schoolClock, &SchoolClockBox::wordsChanged, Form1, &TForm1::setClockWords);
@@ -125,7 +129,9 @@ void TForm3::enableSchemeEditing(bool enabled)
 
 void TForm3::ServLockal()
 {
-    askToSaveEdits(); // the list is read again below, and the editor with it
+    // The list is read again below, and the editor with it. The switch and closing the window
+    // have asked already, before they stopped anything; this asks only when a caller did not.
+    askToSaveEdits();
     schoolClock->apply(); // the server's time only in server mode
     Form1->Timer2->stop();
     link->Timer2->stop();

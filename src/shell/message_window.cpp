@@ -33,6 +33,7 @@ TForm6::TForm6()
     Rectangle1->setGeometry(rect());
     Rectangle1->setStyleSheet(QStringLiteral("#Rectangle1 { background: white; }"));
     Label1 = named(new QLabel(QStringLiteral("Сообщение"), Rectangle1), "Label1");
+    Label1->setTextFormat(Qt::PlainText); // messages quote names and lines from servers
     Label1->setGeometry(8, 0, width() - 16, 104);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);

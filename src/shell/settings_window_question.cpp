@@ -35,6 +35,7 @@ QFrame *TForm3::buildQuestionPanel()
     bold.setBold(true);
     LabelSoob2->setFont(bold);
     LabelSoob1 = named(new QLabel(panel), "LabelSoob1");
+    LabelSoob1->setTextFormat(Qt::PlainText); // it names schemes
     LabelSoob1->setGeometry(10, kTitleHeight, panel->width() - 20, 77);
     LabelSoob1->setAlignment(Qt::AlignCenter);
     LabelSoob1->setWordWrap(true);

@@ -7,6 +7,7 @@
 #include "schedule/scheme_file.h"
 #include "schedule/scheme_name.h"
 #include "schedule/scheme_paths.h"
+#include "schedule/clock_step.h"
 #include "schedule/status_engine.h"
 #include "schedule/warning_bell.h"
 #include "settings/autostart.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(const PlayerFactory &makePlayer)
 
     Label1 = new QLabel(QStringLiteral("Перейдите в настройки"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText); // scheme names and calendar texts come from servers
     Label1->setAlignment(Qt::AlignCenter);
     QFont bold = Label1->font();
     bold.setBold(true);
@@ -112,8 +114,11 @@ void TForm1::Soob()
 {
     const QDateTime moment = Clock::bellTime();
     const bool firstStatus = start_prog == 1; // taken silently, the warning's too
+    const std::optional<QTime> beforeStep = bellTimeBeforeStep(moment);
+    quietDay->isOn(moment.date()); // a quiet day ends at midnight, its icon with it
     followSchoolCalendarFile(); // a calendar edited by hand or in its window counts at once
     const DayPlan plan = dayPlan(moment.date());
+    m_calendarDay = plan.rule.has_value();
     // A day without bells, or a scheme without times: the name and why, nothing rings or plays.
     const bool noBells = plan.rule && plan.rule->kind == CalendarRule::Kind::NoBells;
     const bool noTimes = plan.rule && plan.rule->kind == CalendarRule::Kind::Scheme
@@ -129,7 +134,10 @@ void TForm1::Soob()
             StopMusic();
         return;
     }
-    const StatusInput input { *plan.times, plan.weekday, moment.time(), nul_ur, zakonch1, zakonch3 };
+    // The whole tick works on this copy: the end of the day may bring the next scheme's times
+    // into zvon halfway through it.
+    const Zvon times = *plan.times;
+    const StatusInput input { times, plan.weekday, moment.time(), nul_ur, zakonch1, zakonch3 };
     StatusResult result = evaluateStatus(input);
     // A scheme that came into force at the end of today starts tomorrow: its later lessons
     // must not ring today.
@@ -157,6 +165,8 @@ void TForm1::Soob()
     Form2->Label3->setText(Label1->text());
     if (result.status != StatusBreak && Timer1->isActive())
         StopMusic();
+    if (beforeStep && !firstStatus && !dayEnded)
+        ringSteppedOverBell(input, plan.name, moment, *beforeStep);
     actOnStateChange(result, plan.name, moment, !plan.rule);
     const std::optional<WarningDue> warning
         = dayEnded ? std::nullopt : warningDue(input, Form3->warningLeadMinutes());
@@ -166,6 +176,34 @@ void TForm1::Soob()
     if (result.status == StatusBreak && Form3->CheckBox3->isChecked()
         && !quietDay->isOn(moment.date()) && !Timer1->isActive())
         StartMusic();
+}
+
+std::optional<QTime> TForm1::bellTimeBeforeStep(const QDateTime &now)
+{
+    const qint64 offset = Clock::bellOffsetMs();
+    const std::optional<qint64> previous = m_tickBellOffsetMs;
+    m_tickBellOffsetMs = offset;
+    if (!previous || offset <= *previous)
+        return std::nullopt;
+    const QDateTime before = now.addMSecs(*previous - offset);
+    if (before.date() != now.date())
+        return std::nullopt; // from yesterday: today's bells before now are all new
+    return before.time();
+}
+
+void TForm1::ringSteppedOverBell(const StatusInput &input, const QString &scheme,
+                                 const QDateTime &now, QTime before)
+{
+    const std::optional<SteppedOverBell> bell
+        = newestSteppedOverBell(input, Form3->warningLeadMinutes(), before);
+    if (!bell
+        || !ringOnce(bell->event, bell->row, bell->at, scheme, now, false,
+                     kSteppedOverBellSeconds))
+        return;
+    journal(QStringLiteral("Звонок %1 дан с опозданием: время звонков перешло вперёд по часам "
+                           "сервера (с %2)")
+                .arg(bell->at.toString(QStringLiteral("HH:mm:ss")),
+                     before.toString(QStringLiteral("HH:mm:ss"))));
 }
 
 void TForm1::actOnStateChange(const StatusResult &result, const QString &scheme,
@@ -193,16 +231,19 @@ void TForm1::actOnStateChange(const StatusResult &result, const QString &scheme,
         if (Form3->CheckBox6->isChecked() && ordinaryDay) { // a calendar day never advances
             Image2Click(); // the next scheme comes into force, taken silently on the next tick
             m_dayEndedOn = now.date();
+            m_dayEndedScheme = schemeNameInForce();
         }
         break;
     }
 }
 
-void TForm1::ringOnce(BellEvent event, int row, const std::optional<QTime> &at,
-                      const QString &scheme, const QDateTime &now, bool silently)
+bool TForm1::ringOnce(BellEvent event, int row, const std::optional<QTime> &at,
+                      const QString &scheme, const QDateTime &now, bool silently, int lateness)
 {
-    if (!at || !m_rungToday.take({ now.date(), scheme, row, event }, *at, now) || silently)
-        return;
+    if (!at || !m_rungToday.take({ now.date(), scheme, row, event }, *at, now, lateness))
+        return false;
+    if (silently)
+        return true;
     BellJournal::Bell bell { now, scheme, row - nul_ur, BellJournal::eventName(event), {}, {} };
     if (!Form3->CheckBox1->isChecked()) {
         bell.outcome = BellJournal::kBellsOff;
@@ -214,6 +255,7 @@ void TForm1::ringOnce(BellEvent event, int row, const std::optional<QTime> &at,
                                                                            : BellJournal::kNoFile;
     }
     journalBell(bell);
+    return true;
 }
 
 void TForm1::Image1Click()
@@ -271,7 +313,10 @@ bool TForm1::loadSchemeInForce(const QString &im)
 
 void TForm1::startScheme(const QString &im)
 {
-    m_dayEndedOn = QDate();
+    // The scheme the day's end brought in, brought into force again (the settings window
+    // closed, say), still starts tomorrow; any other runs at once.
+    if (im != m_dayEndedScheme)
+        m_dayEndedOn = QDate();
     loadSchemeInForce(im);
     start_prog = 1;
     star_status = 0;

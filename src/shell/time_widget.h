@@ -125,9 +125,17 @@ private:
     void actOnStateChange(const StatusResult &result, const QString &scheme,
                           const QDateTime &now, bool ordinaryDay);
     // Plays the bell of `event` for lesson `row` of `scheme`, due `at`, unless it has rung today
-    // or its moment is not now (see RungToday). `silently` counts it as rung without a sound.
-    void ringOnce(BellEvent event, int row, const std::optional<QTime> &at, const QString &scheme,
-                  const QDateTime &now, bool silently);
+    // or its moment is not now, `lateness` seconds at most (see RungToday). `silently` counts it
+    // as rung without a sound. True when it was taken.
+    bool ringOnce(BellEvent event, int row, const std::optional<QTime> &at, const QString &scheme,
+                  const QDateTime &now, bool silently, int lateness = kBellLatenessSeconds);
+    // The bells' time before the school's clock stepped forward since the last tick; nothing
+    // when it did not.
+    std::optional<QTime> bellTimeBeforeStep(const QDateTime &now);
+    // The newest bell a forward step of the school's clock jumped over rings, late, and the
+    // journal says why.
+    void ringSteppedOverBell(const StatusInput &input, const QString &scheme, const QDateTime &now,
+                             QTime before);
     void stepToScheme(int step);
     void playNextTrack();
     void musicTrackEnded();
@@ -156,6 +164,10 @@ private:
     } m_dayScheme; // the scheme a calendar rule brings in for one day
     // The day whose end brought the next scheme into force: that scheme starts the next day.
     QDate m_dayEndedOn;
+    QString m_dayEndedScheme; // the scheme it brought in; bringing it in again keeps the day's end
+    bool m_calendarDay = false; // today's bells are a calendar rule's: no scheme follows them
+    std::optional<qint64> m_tickBellOffsetMs; // the school's clock offset of the last tick
+    QString m_calendarProblemsShown; // the calendar read and its problems last reported
 };
 
 extern TForm1 *Form1;

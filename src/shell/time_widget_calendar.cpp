@@ -35,8 +35,13 @@ void TForm1::loadSchoolCalendar()
         const SchoolCalendar calendar
             = parseSchoolCalendar(readSchoolCalendarFile(), Form3->schemeNames());
         m_calendar = calendar.rules;
-        for (const QString &problem : calendar.problems)
-            reportError(problem);
+        // One message for all the bad lines, once for each change of the file or of what it
+        // finds wrong: the list is read again at every refresh.
+        const QString message = calendarProblemsMessage(calendar.problems);
+        const QString shown = m_calendarStamp + QLatin1Char('\n') + message;
+        if (!message.isEmpty() && shown != m_calendarProblemsShown)
+            showError(message);
+        m_calendarProblemsShown = shown;
     });
 }
 

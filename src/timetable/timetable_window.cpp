@@ -121,6 +121,7 @@ TForm2::TForm2(QWidget *parent)
     auto *statusBox = panel("Rectangle33", Rectangle3, 10, 270);
     Label3 = new QLabel(statusBox);
     Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setTextFormat(Qt::PlainText); // the strip's text, with server-given names
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setGeometry(1, 1, 268, 31);
     Label3->setStyleSheet(QStringLiteral("border: none; background: transparent;"));

@@ -322,6 +322,7 @@ void TestBellEditor::deleteAsksAndLeavesTheRest()
     QCOMPARE(Form3->sListView2->count(), 2);
     QTimer::singleShot(100, Form3, [] {
         QVERIFY(Form3->LabelSoob1->text().endsWith(QStringLiteral("Основное?")));
+        QVERIFY(Form1->Timer2->isActive()); // the bells go on while nobody answers
         Form3->ButtonSoob1->click();
     });
     Form3->E1Click();
@@ -372,9 +373,9 @@ void TestBellEditor::copyIconPutsTheTableOnTheClipboard()
 }
 
 // Answers the settings window's next question once it shows, remembering what it asked.
-void answerNextQuestion(bool yes, QString *asked)
+void answerNextQuestion(bool yes, QString *asked, int afterMs = 50)
 {
-    QTimer::singleShot(50, Form3, [yes, asked] {
+    QTimer::singleShot(afterMs, Form3, [yes, asked] {
         if (asked)
             *asked = Form3->Rct_soobDlg->isVisible() ? Form3->LabelSoob1->text() : QString();
         (yes ? Form3->ButtonSoob1 : Form3->ButtonSoob2)->click();
@@ -456,7 +457,11 @@ void TestBellEditor::unsavedEditsAreAskedAbout()
     const QByteArray before = bytesOf(m_data->path(QStringLiteral("local/Основное.ini")));
     editMondayLesson();
     QString asked;
-    answerNextQuestion(save, &asked);
+    // Answered after more than a second: the strip's tick goes on while the question waits.
+    int ticks = 0;
+    QObject counting; // the count ends with the test
+    connect(Form1->Timer2, &QTimer::timeout, &counting, [&ticks] { ++ticks; });
+    answerNextQuestion(save, &asked, 1300);
     if (event == QLatin1String("another scheme chosen")) {
         Form3->sListView2->setCurrentRow(1);
     } else if (event == QLatin1String("a scheme added")) {
@@ -473,6 +478,7 @@ void TestBellEditor::unsavedEditsAreAskedAbout()
         Form3->Rectangle21MouseUp(40); // and back
     }
     QCOMPARE(asked, QStringLiteral("Сохранить изменения в схеме «Основное»?"));
+    QVERIFY2(ticks >= 1, "the tick stopped while the question waited");
     const QByteArray after = bytesOf(m_data->path(QStringLiteral("local/Основное.ini")));
     QCOMPARE(after != before, save);
     QVERIFY(!Form3->Rectangle9->font().bold());

@@ -1,5 +1,6 @@
 // The journal of bells as files: its lines, a month's file that stops at 1 MiB, the months kept,
 // and a journal that cannot be written.
+#include "common/clock.h"
 #include "schedule/bell_journal.h"
 #include "support/read_only_folder.h"
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void monthsKept_data();
     void monthsKept();
     void appendsAndRemovesOldMonths();
+    void lineFromTheFutureRemovesNothing();
+    void cleanup() { Clock::useSystem(); }
     void fullMonthSaysSoOnce();
     void unwritableFolderDropsTheLine();
 };
@@ -100,16 +103,36 @@ void TestBellJournal::appendsAndRemovesOldMonths()
         QFile file(data.filePath(QLatin1String(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    Clock::setFixed(kMorning);
     BellJournal::append(data.path(), kMorning, QStringLiteral("первая"));
     BellJournal::append(data.path(), kMorning, QStringLiteral("вторая\nбез переноса"));
     QCOMPARE(linesOf(data.filePath(QStringLiteral("journal/2026-12.log"))),
              QStringList({ "первая", "втораябез переноса" }));
     QCOMPARE(QDir(data.filePath(QStringLiteral("journal"))).entryList(QDir::Files),
              QStringList({ "2025-12.log", "2026-12.log", "notes.txt" }));
+    Clock::setFixed(kMorning.addMonths(1));
     BellJournal::append(data.path(), kMorning.addMonths(1), QStringLiteral("январь"));
     QCOMPARE(linesOf(data.filePath(QStringLiteral("journal/2027-01.log"))),
              QStringList({ "январь" }));
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("journal/2025-12.log"))));
+}
+
+// A line stamped far in the future (a server's clock in 2100) goes into its own month's file,
+// and the months kept are still counted from the computer's own date.
+void TestBellJournal::lineFromTheFutureRemovesNothing()
+{
+    QTemporaryDir data;
+    QDir(data.path()).mkpath(QStringLiteral("journal"));
+    for (const char *name : { "journal/2026-01.log", "journal/2026-11.log" }) {
+        QFile file(data.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    Clock::setFixed(kMorning);
+    BellJournal::append(data.path(), QDateTime(QDate(2100, 1, 4), QTime(8, 30)),
+                        QStringLiteral("из будущего"));
+    BellJournal::append(data.path(), kMorning, QStringLiteral("сегодня"));
+    QCOMPARE(QDir(data.filePath(QStringLiteral("journal"))).entryList(QDir::Files),
+             QStringList({ "2026-01.log", "2026-11.log", "2026-12.log", "2100-01.log" }));
 }
 
 // A month that filled its file: one line says so, nothing more is added, the file stays within

@@ -280,8 +280,22 @@ void TestServerLogic::offsetInWords_data()
         << qint64(130400) << "Часы компьютера отстают от сервера на 2 мин 10 с";
     QTest::newRow("whole minutes, ahead")
         << qint64(-120000) << "Часы компьютера спешат относительно сервера на 2 мин";
-    QTest::newRow("hours") << qint64((3 * 3600 + 5 * 60 + 7) * 1000)
-                           << "Часы компьютера отстают от сервера на 3 ч 5 мин";
+    QTest::newRow("fifteen minutes, still followed")
+        << qint64(15 * 60 * 1000) << "Часы компьютера отстают от сервера на 15 мин";
+    QTest::newRow("a second beyond, refused")
+        << qint64(15 * 60 * 1000 + 1000)
+        << "Часы сервера расходятся с часами компьютера на 15 мин 1 с — не используются";
+    QTest::newRow("hours, refused")
+        << qint64((3 * 3600 + 5 * 60 + 7) * 1000)
+        << "Часы сервера расходятся с часами компьютера на 3 ч 5 мин — не используются";
+    QTest::newRow("a server in 2100, refused")
+        << QDateTime(QDate(2026, 12, 7), QTime(8, 30), QTimeZone::utc())
+               .msecsTo(QDateTime(QDate(2100, 1, 1), QTime(0, 0), QTimeZone::utc()))
+        << "Часы сервера расходятся с часами компьютера на 26687 дн 15 ч — не используются";
+    QTest::newRow("a server in 1970, refused")
+        << QDateTime(QDate(2026, 12, 7), QTime(8, 30), QTimeZone::utc())
+               .msecsTo(QDateTime(QDate(1970, 1, 1), QTime(0, 0), QTimeZone::utc()))
+        << "Часы сервера расходятся с часами компьютера на 20794 дн 8 ч — не используются";
 }
 
 void TestServerLogic::offsetInWords()
