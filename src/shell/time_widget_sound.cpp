@@ -44,7 +44,9 @@ int systemRandomBelow(int n)
 
 QString TForm1::PlayBell(BellEvent event)
 {
-    const QString file = chooseBellFile(event, bellSettingsFromControls(), systemRandomBelow);
+    BellSettings settings = bellSettingsFromControls();
+    settings.calendarDay = m_calendarDay;
+    const QString file = chooseBellFile(event, settings, systemRandomBelow);
     if (file.isEmpty())
         return file;
     MediaPlayer1->clear();

@@ -69,6 +69,10 @@ void TestBellChoice::choice_data()
     breakInstead.breakInsteadOfEnd = true;
     QTest::newRow("break instead of end, not the last scheme")
         << breakInstead << 2 << "/data/sound/1/peremena/p1.mp3";
+    BellSettings calendarDay = breakInstead;
+    calendarDay.calendarDay = true;
+    QTest::newRow("break instead of end, a calendar day: no scheme follows")
+        << calendarDay << 2 << "/data/sound/1/end/e1.mp3";
     breakInstead.shemNum = 2;
     QTest::newRow("break instead of end, the last scheme")
         << breakInstead << 2 << "/data/sound/1/end/e1.mp3";

@@ -1,5 +1,6 @@
 // When a bell rings: the warning's moment before each lesson, and the rule that rings each moment
 // of a day at most once and never late, however the clock is stepped.
+#include "schedule/clock_step.h"
 #include "schedule/rung_today.h"
 #include "schedule/warning_bell.h"
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void eachBellOnceAndNeverLate_data();
     void eachBellOnceAndNeverLate();
     void bellsAreTheirOwn();
+    void forwardStepRingsTheNewestBellJumpedOver_data();
+    void forwardStepRingsTheNewestBellJumpedOver();
 };
 
 void TestBellTiming::warningBeforeEachLesson_data()
@@ -136,6 +139,45 @@ void TestBellTiming::bellsAreTheirOwn()
     other.scheme = QStringLiteral("Сокращенное");
     QVERIFY(rung.take(other, QTime(8, 30), now));
     QVERIFY(!rung.take(start, QTime(), now)); // no moment, no bell
+}
+
+// The bells' clock stepped forward from `before` to `now` (the school server's clock taken on):
+// the newest bell in between, no more than five minutes old, with a warning 2 minutes ahead.
+void TestBellTiming::forwardStepRingsTheNewestBellJumpedOver_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<QString>("bell"); // "event row at HH:mm:ss" or "none"
+    QTest::newRow("over the first lesson's start")
+        << "07:59:00" << "08:01:30" << "begin 1 at 08:00:00";
+    QTest::newRow("over a warning only") << "07:57:00" << "07:59:00" << "warning 1 at 07:58:00";
+    QTest::newRow("over a break and its warning: the warning")
+        << "08:39:00" << "08:49:00" << "warning 2 at 08:48:00";
+    QTest::newRow("over a break, a warning and a start: the start")
+        << "08:39:00" << "08:51:00" << "begin 2 at 08:50:00";
+    QTest::newRow("over the day's end") << "10:59:00" << "11:02:00" << "end 4 at 11:00:00";
+    QTest::newRow("four minutes 59 after it") << "07:59:00" << "08:04:59" << "begin 1 at 08:00:00";
+    QTest::newRow("five minutes after it: none") << "07:59:00" << "08:05:00" << "none";
+    QTest::newRow("inside a lesson: nothing jumped") << "08:10:00" << "08:20:00" << "none";
+    QTest::newRow("the bell before the step: none") << "08:00:30" << "08:02:00" << "none";
+    QTest::newRow("a step back: none") << "08:02:00" << "07:59:00" << "none";
+}
+
+void TestBellTiming::forwardStepRingsTheNewestBellJumpedOver()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, now);
+    const Zvon zvon = mondayLessons();
+    const std::optional<SteppedOverBell> bell = newestSteppedOverBell(
+        { zvon, 1, QTime::fromString(now, "HH:mm:ss"), 0, QString(), QString() }, 2,
+        QTime::fromString(before, "HH:mm:ss"));
+    const QStringList events { "begin", "break", "end", "warning" };
+    QTEST(bell ? QStringLiteral("%1 %2 at %3")
+                     .arg(events[static_cast<int>(bell->event)])
+                     .arg(bell->row)
+                     .arg(bell->at.toString("HH:mm:ss"))
+               : QStringLiteral("none"),
+          "bell");
 }
 
 QTEST_GUILESS_MAIN(TestBellTiming)

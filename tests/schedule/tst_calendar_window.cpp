@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -123,6 +124,10 @@ private Q_SLOTS:
     void fileChangedMeanwhileIsNotOverwritten();
     void unwritableFileLosesNothing();
     void handEditCountsAtTheNextTick();
+    void handWrittenUtf8StaysUtf8();
+    void modeSwitchedWhileTheDialogIsOpenWritesNothing();
+    void manyBadLinesOneMessagePerChange();
+    void rangeWithSpacesSilencesEveryDay();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -376,6 +381,86 @@ void TestCalendarWindow::handEditCountsAtTheNextTick()
     QVERIFY2(Form1->Label1->text().startsWith(QStringLiteral("Основное\r\n")),
              qPrintable(Form1->Label1->text()));
     QVERIFY(!Form1->Label1->text().contains(QStringLiteral("Метель")));
+}
+
+// A calendar saved by hand in UTF-8, with letters Windows-1251 has not: a rule added in the
+// window keeps the file UTF-8 and every other line as it was.
+void TestCalendarWindow::handWrittenUtf8StaysUtf8()
+{
+    const QByteArray byHand = QStringLiteral("; 2026/27 → зима 🎄\r\n28.12.2026-11.01.2027 Каникулы\r\n")
+                                  .toUtf8();
+    {
+        QFile file(m_data->path(QStringLiteral("local/calendar.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(byHand);
+    }
+    calendarWindow()->showCalendar();
+    pressKey(calendarWindow()->table, Qt::Key_Insert);
+    CalendarRuleDialog *dialog = ruleDialog();
+    QVERIFY(dialog);
+    typeText(dialog->dayText, QStringLiteral("Субботник"));
+    pressKey(dialog->dayText, Qt::Key_Return);
+    QFile file(m_data->path(QStringLiteral("local/calendar.ini")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), byHand + QStringLiteral("05.01.2027 Субботник\r\n").toUtf8());
+    QVERIFY(g_errors.isEmpty());
+}
+
+// The mode switched to the server's while a rule's dialog was open: its rule is not written
+// into the server's calendar, and the window says so.
+void TestCalendarWindow::modeSwitchedWhileTheDialogIsOpenWritesNothing()
+{
+    QFile::remove(m_data->path(QStringLiteral("local/calendar.ini")));
+    QDir().mkpath(m_data->path(QStringLiteral("server")));
+    Form1->Soob();
+    calendarWindow()->showCalendar();
+    pressKey(calendarWindow()->table, Qt::Key_Insert);
+    CalendarRuleDialog *dialog = ruleDialog();
+    QVERIFY(dialog);
+    typeText(dialog->dayText, QStringLiteral("Карантин"));
+    dir_spis = QStringLiteral("server"); // as the switch leaves it, the server gone
+    pressKey(dialog->dayText, Qt::Key_Return);
+    QVERIFY(!QFile::exists(m_data->path(QStringLiteral("server/calendar.ini"))));
+    QVERIFY(!QFile::exists(m_data->path(QStringLiteral("local/calendar.ini"))));
+    QCOMPARE(g_errors.size(), 1);
+    QVERIFY2(g_errors.first().contains(QStringLiteral("«Сервер»")), qPrintable(g_errors.first()));
+}
+
+// 10,001 lines that cannot be read: one message at the tick that finds them, naming how many and
+// the first five, none at the ticks after; again once the file changes.
+void TestCalendarWindow::manyBadLinesOneMessagePerChange()
+{
+    QStringList bad;
+    for (int i = 0; i < 10001; ++i)
+        bad << QStringLiteral("31.02.2027 Праздник %1").arg(i);
+    m_data->writeLines(QStringLiteral("local/calendar.ini"), bad);
+    g_errors.clear();
+    for (int tick = 0; tick < 3; ++tick)
+        Form1->Soob();
+    QCOMPARE(g_errors.size(), 1);
+    QVERIFY2(g_errors.first().contains(QStringLiteral("10001")), qPrintable(g_errors.first()));
+    QCOMPARE(g_errors.first().count(QStringLiteral("такой даты нет")), 5);
+    Form3->LoadSpisok(); // a refresh reads the calendar again: nothing new to say
+    QCOMPARE(g_errors.size(), 1);
+
+    bad.removeLast();
+    m_data->writeLines(QStringLiteral("local/calendar.ini"), bad);
+    Form1->Soob();
+    QCOMPARE(g_errors.size(), 2);
+    QVERIFY2(g_errors.last().contains(QStringLiteral("10000")), qPrintable(g_errors.last()));
+}
+
+// A range written by hand with spaces around its dash: every day of it is without bells.
+void TestCalendarWindow::rangeWithSpacesSilencesEveryDay()
+{
+    m_data->writeLines(QStringLiteral("local/calendar.ini"),
+                       { QStringLiteral("04.01.2027 - 06.01.2027 Каникулы") });
+    for (int day = 4; day <= 6; ++day) {
+        Clock::setFixed(QDateTime(QDate(2027, 1, day), QTime(10, 0)));
+        Form1->Soob();
+        QCOMPARE(Form1->Label1->text(), QStringLiteral("Основное\r\nКаникулы"));
+    }
+    QVERIFY(g_errors.isEmpty());
 }
 
 QTEST_MAIN(TestCalendarWindow)

@@ -49,8 +49,11 @@ class TestSchoolCalendar : public QObject
 private Q_SLOTS:
     void ruleOfTheDay_data();
     void ruleOfTheDay();
+    void handWrittenFormsRead_data();
+    void handWrittenFormsRead();
     void badLinesAreNamedAndTheRestHolds_data();
     void badLinesAreNamedAndTheRestHolds();
+    void manyBadLinesMakeOneMessage();
     void fileReadsBackAsWritten();
     void ruleToWriteIsChecked_data();
     void ruleToWriteIsChecked();
@@ -84,6 +87,40 @@ void TestSchoolCalendar::ruleOfTheDay()
     QTEST(describe(calendarRuleFor(calendar.rules, day)), "rule");
 }
 
+// Lines as people type them: spaces or an en dash around a range's dash, tabs and no-break
+// spaces between words. Each holds every day of its range.
+void TestSchoolCalendar::handWrittenFormsRead_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("rule"); // of each of 14, 15 and 16 December 2026
+    QTest::newRow("spaces around the dash") << "14.12.2026 - 16.12.2026 Каникулы"
+                                            << "no bells: Каникулы";
+    QTest::newRow("the window's en dash") << "14.12.2026 – 16.12.2026 Каникулы"
+                                          << "no bells: Каникулы";
+    QTest::newRow("an en dash without spaces") << "14.12.2026–16.12.2026 Каникулы"
+                                               << "no bells: Каникулы";
+    QTest::newRow("a space before the dash only") << "14.12.2026 -16.12.2026 Каникулы"
+                                                  << "no bells: Каникулы";
+    QTest::newRow("a tab after the range") << "14.12.2026-16.12.2026\tКаникулы"
+                                           << "no bells: Каникулы";
+    QTest::newRow("a tab inside a scheme rule") << "14.12.2026-16.12.2026 схема\tСокращенное"
+                                                << "scheme: Сокращенное";
+    QTest::newRow("a no-break space inside a scheme rule")
+        << QStringLiteral("14.12.2026-16.12.2026 схема\u00A0Сокращенное") << "scheme: Сокращенное";
+    QTest::newRow("several spaces and a tab") << "14.12.2026 - 16.12.2026  как \t пт"
+                                              << "as: 5";
+}
+
+void TestSchoolCalendar::handWrittenFormsRead()
+{
+    QFETCH(QString, line);
+    const SchoolCalendar calendar = parseSchoolCalendar({ line }, kSchemes);
+    QVERIFY2(calendar.problems.isEmpty(), qPrintable(calendar.problems.join(QLatin1Char('\n'))));
+    for (int day = 14; day <= 16; ++day)
+        QTEST(describe(calendarRuleFor(calendar.rules, QDate(2026, 12, day))), "rule");
+    QCOMPARE(describe(calendarRuleFor(calendar.rules, QDate(2026, 12, 17))), QStringLiteral("none"));
+}
+
 void TestSchoolCalendar::badLinesAreNamedAndTheRestHolds_data()
 {
     QTest::addColumn<QString>("line");
@@ -104,6 +141,17 @@ void TestSchoolCalendar::badLinesAreNamedAndTheRestHolds_data()
                                                        << "нет даты";
     QTest::newRow("one-digit day") << "7.04.2027 Праздник"
                                    << "нет даты";
+    // Texts of a day without bells that are a rule written wrong, not a description.
+    QTest::newRow("a range without its dash") << "14.12.2026 16.12.2026 Каникулы"
+                                              << "после даты снова дата";
+    QTest::newRow("an em dash") << "14.12.2026 — 16.12.2026 Каникулы"
+                                << "после даты тире";
+    QTest::newRow("a dash and no second date") << "14.12.2026 - Каникулы"
+                                               << "после даты тире";
+    QTest::newRow("a scheme rule run together") << "06.03.2027 схема:Сокращенное"
+                                                << "со слова «схема»";
+    QTest::newRow("a weekday rule run together") << "06.03.2027 Как-пятница"
+                                                 << "со слова «как»";
 }
 
 void TestSchoolCalendar::badLinesAreNamedAndTheRestHolds()
@@ -119,6 +167,25 @@ void TestSchoolCalendar::badLinesAreNamedAndTheRestHolds()
     QVERIFY2(calendar.problems.first().contains(reason), qPrintable(calendar.problems.first()));
     QCOMPARE(calendar.rules.size(), 2);
     QCOMPARE(describe(calendarRuleFor(calendar.rules, QDate(2027, 9, 2))), QStringLiteral("as: 6"));
+}
+
+// A calendar of many bad lines says so in one message: how many, and the first five.
+void TestSchoolCalendar::manyBadLinesMakeOneMessage()
+{
+    QCOMPARE(calendarProblemsMessage({}), QString());
+    QCOMPARE(calendarProblemsMessage({ QStringLiteral("одна") }), QStringLiteral("одна"));
+    QStringList lines;
+    for (int i = 0; i < 10001; ++i)
+        lines << QStringLiteral("плохо %1").arg(i);
+    const SchoolCalendar calendar = parseSchoolCalendar(lines, kSchemes);
+    QCOMPARE(calendar.problems.size(), 10001);
+    const QString message = calendarProblemsMessage(calendar.problems);
+    const QStringList said = message.split(QLatin1Char('\n'));
+    QCOMPARE(said.size(), 1 + 5 + 1);
+    QVERIFY2(said.first().contains(QStringLiteral("10001")), qPrintable(said.first()));
+    QVERIFY2(said[1].contains(QStringLiteral("строка 1 «плохо 0»")), qPrintable(said[1]));
+    QVERIFY2(said[5].contains(QStringLiteral("строка 5 «плохо 4»")), qPrintable(said[5]));
+    QCOMPARE(said.last(), QStringLiteral("… и ещё 9996"));
 }
 
 // Written in Windows-1251 with CR LF like the other files, and read back to the same rules.

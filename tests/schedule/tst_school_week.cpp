@@ -101,6 +101,8 @@ private Q_SLOTS:
     void calendarDaysRingTheirOwnBells();
     void journalSaysWhatRangAndWhy();
     void quietDayUntilMidnight();
+    void dayEndHoldsUntilTomorrow();
+    void calendarDayEndsWithTheEndSound();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -383,7 +385,12 @@ void TestSchoolWeek::quietDayUntilMidnight()
     Form3->CheckBox3->setChecked(true);
     quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
     QVERIFY(quiet->isChecked());
-    runSeconds(QDateTime(kMonday, QTime(9, 0)), QDateTime(kMonday.addDays(1), QTime(7, 59)));
+    runSeconds(QDateTime(kMonday, QTime(9, 0)), QDateTime(kMonday.addDays(1), QTime(0, 0, 1)));
+    // Midnight's tick ends it, with its crossed-out icon and its words, not the first bell.
+    QVERIFY(!quiet->isChecked());
+    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
+    runSeconds(QDateTime(kMonday.addDays(1), QTime(0, 0, 1)),
+               QDateTime(kMonday.addDays(1), QTime(7, 59)));
     QCOMPARE(bellPlayer()->played(), QStringList());
     QCOMPARE(musicPlayer()->played(), QStringList());
 
@@ -393,6 +400,76 @@ void TestSchoolWeek::quietDayUntilMidnight()
     QCOMPARE(readSetting(Cell::QuietDay), QString());
     QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
     QCOMPARE(bellPlayer()->played().size(), 1); // Tuesday's first lesson
+}
+
+// The end of Monday's scheme brings the next one in for Tuesday, with a warning 2 minutes
+// before each lesson. The next scheme's first lesson begins 2 minutes after Monday's end: that
+// tick warns of nothing. The settings window opened and closed (the volume changed, say) brings
+// the same scheme into force again: it still starts on Tuesday, and nothing more rings today.
+void TestSchoolWeek::dayEndHoldsUntilTomorrow()
+{
+    m_data->writeLines(QStringLiteral("local/Сокращенное.ini"),
+                       weekScheme({ { "10", "37", "11", "20", "10" },
+                                    { "11", "30", "12", "10", " " } }));
+    Form3->warningLead->setCurrentIndex(2);
+    QCOMPARE(Form3->warningLeadMinutes(), 2);
+    const QString data = QDir::currentPath() + QLatin1Char('/');
+    QStringList got;
+    const auto record = [&](const QDateTime &now) {
+        static qsizetype seen = 0;
+        const QStringList played = bellPlayer()->played();
+        if (played.size() < seen)
+            seen = 0;
+        for (; seen < played.size(); ++seen)
+            got << bellText(Bell { now, played[seen] });
+    };
+    runSeconds(QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(10, 40)), record);
+    QCOMPARE(got.last(), bellText(Bell { QDateTime(kMonday, QTime(10, 35)),
+                                         data + ringFile(BellEvent::LessonsOver) }));
+    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Сокращенное"));
+    QCOMPARE(Form1->Label1->text().section(QStringLiteral("\r\n"), 1), QStringLiteral("Уроки окончены"));
+
+    Form1->LoadOknoNastrojki(0); // the full window, from the tray
+    QVERIFY(Form3->isVisible());
+    Form3->close();
+    QVERIFY(!Form3->isVisible());
+    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Сокращенное"));
+    got.clear();
+    runSeconds(QDateTime(kMonday, QTime(10, 40)), QDateTime(kMonday.addDays(1), QTime(10, 38)),
+               record);
+    const QStringList want {
+        bellText(Bell { QDateTime(kMonday.addDays(1), QTime(10, 35)),
+                        data + ringFile(BellEvent::Warning) }),
+        bellText(Bell { QDateTime(kMonday.addDays(1), QTime(10, 37)),
+                        data + ringFile(BellEvent::LessonStart) }),
+    };
+    QCOMPARE(got, want);
+    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Сокращенное"));
+    QCOMPARE(journalOfDecember(*m_data).count(QStringLiteral("07.12.2026 10:35:00 | ")), 1);
+}
+
+// A calendar day on another weekday's times, with "Перемена вместо окончания уроков" and spoken
+// announcements: no scheme follows a calendar day, so its end is the end announcement.
+void TestSchoolWeek::calendarDayEndsWithTheEndSound()
+{
+    destroyWindows();
+    for (const char *file : { "sound/1/begin/begin.mp3", "sound/1/peremena/peremena.mp3",
+                              "sound/1/end/end.mp3" }) {
+        QDir().mkpath(QFileInfo(m_data->path(QLatin1String(file))).path());
+        QFile sound(m_data->path(QLatin1String(file)));
+        QVERIFY(sound.open(QIODevice::WriteOnly));
+    }
+    m_data->writeLines(QStringLiteral("local/calendar.ini"), { "07.12.2026 как вторник" });
+    Clock::setFixed(QDateTime(kMonday, QTime(10, 0)));
+    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
+    Form3->CheckBox1->setChecked(true);
+    Form3->sRadioButton3->setChecked(true); // spoken announcements
+    Form3->CheckBox7->setChecked(true); // "Перемена вместо окончания уроков"
+    Form3->CheckBox6->setChecked(true);
+    runSeconds(QDateTime(kMonday, QTime(10, 0)), QDateTime(kMonday, QTime(10, 36)));
+    QCOMPARE(bellPlayer()->played().size(), 1);
+    QCOMPARE(QFileInfo(bellPlayer()->played().first()).fileName(), QStringLiteral("end.mp3"));
+    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Основное")); // a calendar day never advances
 }
 
 QTEST_MAIN(TestSchoolWeek)

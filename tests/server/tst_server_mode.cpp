@@ -29,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -109,6 +110,10 @@ private Q_SLOTS:
     void emptyRepliesKeepTheCache();
     void schoolCalendarComesWithTheList();
     void bellsCanRunOnTheServersClock();
+    void serverClockFarOffIsSaidNotFollowed_data();
+    void serverClockFarOffIsSaidNotFollowed();
+    void forwardStepOfTheServersClockRingsTheBellItJumped();
+    void serverTextIsShownAsPlainText();
 
 private:
     void useServer();
@@ -810,6 +815,102 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     QCOMPARE(Clock::bellOffsetMs(), 0);
     QVERIFY(Form3->schoolClock->offsetWords->isHidden());
     QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
+}
+
+// A server whose clock is years or hours off (an old image, a wrong time zone, a hostile
+// server): with "Звонить по часам сервера" on, the bells keep this computer's time, the clock
+// box and the tray say why, and the journal stays in this month.
+void TestServerMode::serverClockFarOffIsSaidNotFollowed_data()
+{
+    QTest::addColumn<QDateTime>("serverDate");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("the year 2100") << QDateTime(QDate(2100, 1, 1), QTime(0, 0))
+                                   << "Часы сервера расходятся с часами компьютера на 26687 дн "
+                                      "15 ч — не используются";
+    QTest::newRow("three hours behind") << QDateTime(QDate(2026, 12, 7), QTime(5, 27, 30))
+                                        << "Часы сервера расходятся с часами компьютера на 3 ч "
+                                           "— не используются";
+}
+
+void TestServerMode::serverClockFarOffIsSaidNotFollowed()
+{
+    QFETCH(QDateTime, serverDate);
+    QFETCH(QString, words);
+    const QDateTime now(QDate(2026, 12, 7), QTime(8, 27, 30));
+    Clock::setFixed(now);
+    m_server->server()->setDate(serverDate);
+    Form3->schoolClock->useServerClock->setChecked(true);
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    QCOMPARE(Form3->schoolClock->offsetWords->text(), words);
+    QVERIFY(!Form3->schoolClock->offsetWords->isHidden());
+    QVERIFY2(Form1->TrayIcon->toolTip().endsWith(QStringLiteral("\n") + words),
+             qPrintable(Form1->TrayIcon->toolTip()));
+    QCOMPARE(Clock::bellOffsetMs(), 0);
+    Form1->Soob();
+    QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
+    Form1->journal(QStringLiteral("Проверка")); // stamped with the bells' time
+    QCOMPARE(QDir(m_data->path(QStringLiteral("journal"))).entryList(QDir::Files),
+             QStringList({ "2026-12.log" }));
+}
+
+// A server whose clock is 2 min 30 s ahead; "Звонить по часам сервера" ticked at 8:29 puts the
+// bells at 8:31:30 at once: the lesson's 8:30 bell, jumped over 90 s ago, rings once, late, and
+// the journal says why. (A refresh that finds the clock moved acts the same way.)
+void TestServerMode::forwardStepOfTheServersClockRingsTheBellItJumped()
+{
+    const QDateTime now(QDate(2026, 12, 7), QTime(8, 29));
+    Clock::setFixed(now);
+    m_server->server()->setDate(now.addSecs(150));
+    Form3->sRadioButton4->setChecked(true);
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    Form1->Soob();
+    Form1->Soob();
+    QVERIFY(Form1->Label1->text().startsWith(QStringLiteral("Сервер А\r\nУроки начнутся")));
+    const qsizetype before = bellPlayer()->played().size();
+
+    QTest::keyClick(Form3->schoolClock->useServerClock, Qt::Key_Space);
+    QCOMPARE(Clock::bellOffsetMs(), 150000);
+    Form1->Soob(); // 8:31:30 by the server
+    Form1->Soob();
+    QCOMPARE(bellPlayer()->played().size(), before + 1);
+    QCOMPARE(QFileInfo(bellPlayer()->played().last()).fileName(), QStringLiteral("begin.mp3"));
+    QVERIFY(Form1->Label1->text().contains(QStringLiteral("Идет 1 урок до 9:15")));
+    QFile journal(m_data->path(QStringLiteral("journal/2026-12.log")));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(journal.readAll());
+    QVERIFY2(written.contains(QStringLiteral("07.12.2026 08:31:30 | Сервер А | урок 1 | начало | "
+                                             "sound/2/begin.mp3 | нет файла\n07.12.2026 08:31:30 | "
+                                             "Звонок 08:30:00 дан с опозданием")),
+             qPrintable(written));
+}
+
+// Names and texts that look like markup (a scheme "&lt;b&gt;А", a calendar day whose text is an
+// img element) are shown as the letters they are, on the strip and in the timetable's status:
+// nothing they name is loaded or laid out as a picture.
+void TestServerMode::serverTextIsShownAsPlainText()
+{
+    QImage big(400, 400, QImage::Format_RGB32);
+    big.fill(Qt::red);
+    const QString picture = m_data->path(QStringLiteral("big.png"));
+    QVERIFY(big.save(picture));
+    writeUtf8(m_serverRoot.filePath("zvonok/spisok.ini"),
+              "Конец\nКонец 2\n---\nНачало\nНачало 2\n---\n&lt;b&gt;А\n");
+    writeUtf8(m_serverRoot.filePath("zvonok/&lt;b&gt;А.ini"), mondayLesson("8:30", "9:15"));
+    writeUtf8(m_serverRoot.filePath("zvonok/calendar.ini"),
+              QStringLiteral("07.12.2026 <img src=\"%1\">\n").arg(picture));
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    Form1->Soob();
+    const QString shown = QStringLiteral("&lt;b&gt;А\r\n<img src=\"%1\">").arg(picture);
+    QCOMPARE(Form1->Label1->text(), shown);
+    QVERIFY2(Form1->Label1->sizeHint().height() < 100, "the picture was laid out");
+    QCOMPARE(Form1->Label1->textFormat(), Qt::PlainText);
+    QCOMPARE(Form2->Label3->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestServerMode)
