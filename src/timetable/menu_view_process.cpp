@@ -68,8 +68,7 @@ public:
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(&m_process, &QProcess::readyReadStandardOutput, m_area,
                          [this] { readSaid(); });
-        m_process.start(pageProgram(), { QString::number(quint64(m_area->winId())) });
-        m_process.waitForStarted(5000);
+        start();
     }
     ~ProcessMenuView() override
     {
@@ -85,9 +84,26 @@ public:
 
     QWidget *widget() override { return m_area; }
     bool running() const { return m_process.state() == QProcess::Running && m_area; }
-    void setPage(const QString &html) override { m_process.write(MenuPage::pageMessage(html)); }
+    void setPage(const QString &html) override
+    {
+        if (!m_area)
+            return;
+        // A page process that died (a crash, killed) is started anew, so the menu after it is
+        // not blank.
+        if (m_process.state() != QProcess::Running)
+            start();
+        m_process.write(MenuPage::sizeMessage(m_area->width(), m_area->height()));
+        m_process.write(MenuPage::pageMessage(html));
+    }
 
 private:
+    void start()
+    {
+        m_process.start(pageProgram(), { QString::number(quint64(m_area->winId())) });
+        m_process.waitForStarted(5000);
+        m_area->setProperty("pageProcess", m_process.processId()); // for tests
+    }
+
     void readSaid()
     {
         while (m_area && m_process.canReadLine()) {

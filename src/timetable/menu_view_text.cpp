@@ -2,6 +2,7 @@
 // QTextBrowser, which shows tables, fonts, colours and data: pictures. It loads nothing that
 // is not in the page itself and follows no link, so a menu page cannot make a school computer
 // reach the internet.
+#include "timetable/menu_page_bounds.h"
 #include "timetable/menu_view.h"
 
 #include <QImage>
@@ -55,6 +56,14 @@ public:
     QWidget *widget() override { return m_view; }
     void setPage(const QString &html) override
     {
+        // Laid out here, on the thread that rings the bells: a page beyond the bounds is said,
+        // never laid out.
+        const QString tooComplex = MenuPageBounds::problem(html);
+        if (!tooComplex.isEmpty()) {
+            m_view->setPlainText(tooComplex);
+            m_view->setAccessibleName(QStringLiteral("Меню"));
+            return;
+        }
         m_view->setHtml(html);
         // A screen reader names the view by the page's title.
         m_view->setAccessibleName(m_view->documentTitle());

@@ -1,6 +1,6 @@
 // The menu's web view in the page process (menu_page_main.cpp): a QWebEngineView whose page may
-// load nothing but its own HTML and data: addresses, so a menu page cannot make a school
-// computer reach the internet.
+// load nothing but its own HTML and data: addresses and runs no script, so a menu page cannot
+// make a school computer reach the internet.
 // The page is served from the program's own address scheme: setHtml takes no page over 2 MB,
 // and a menu with a scanned picture in a data: address is often larger.
 #include "timetable/menu_view_web.h"
@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 #include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
@@ -79,6 +80,11 @@ public:
         m_profile->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         m_profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
         m_view->setPage(new QWebEnginePage(m_profile, m_view));
+        // A menu needs no script, and WebRTC could reach past the interceptor: off, and only
+        // the public interfaces should anything ever ask.
+        QWebEngineSettings *settings = m_view->page()->settings();
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        settings->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
         m_view->setObjectName(QStringLiteral("WebBrowser1"));
         // A screen reader names the view by the page's title.
         QObject::connect(m_view, &QWebEngineView::titleChanged, m_view,

@@ -8,3 +8,6 @@
 bool libraryLoaded(const QByteArray &name);
 
 int runningChildProcesses();
+
+// Ends a process at once, as a crash would; true when it was ended.
+bool killProcess(qint64 pid);

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <csignal>
 
 bool libraryLoaded(const QByteArray &name)
 {
@@ -26,4 +27,9 @@ int runningChildProcesses()
             ++count;
     }
     return count;
+}
+
+bool killProcess(qint64 pid)
+{
+    return ::kill(static_cast<pid_t>(pid), SIGKILL) == 0;
 }

@@ -35,3 +35,13 @@ int runningChildProcesses()
     CloseHandle(snapshot);
     return count;
 }
+
+bool killProcess(qint64 pid)
+{
+    HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, static_cast<DWORD>(pid));
+    if (!process)
+        return false;
+    const bool ended = TerminateProcess(process, 1);
+    CloseHandle(process);
+    return ended;
+}

@@ -20,6 +20,7 @@
 #include <QBuffer>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLibrary>
@@ -76,8 +77,14 @@ private Q_SLOTS:
     void pageOfSeveralMegabytesIsShown();
     void noWebViewIsSaidSo();
     void viewIsGivenUpAfterTheWindowCloses();
+#ifndef BELLS_MENU_TEXT_VIEW
+    void pageRunsNoScript();
+    void deadPageProcessIsStartedAnew();
+#endif
 #ifdef BELLS_MENU_TEXT_VIEW
     void textViewShowsTablesAndDataPictures();
+    void textViewRefusesPagesThatWouldFreezeIt_data();
+    void textViewRefusesPagesThatWouldFreezeIt();
 #endif
 
 private:
@@ -224,6 +231,40 @@ void TestCanteenMenu::viewIsGivenUpAfterTheWindowCloses()
     QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Меню"), 20000);
 }
 
+#ifndef BELLS_MENU_TEXT_VIEW
+// A menu needs no script: a page's script does not run (it would rename the page).
+void TestCanteenMenu::pageRunsNoScript()
+{
+    publish("<html><head><title>Меню</title></head><body>Суп"
+            "<script>document.title = 'скрипт';</script></body></html>");
+    Form2->LoadMenu();
+    QWidget *view = Form2->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view);
+    QTRY_VERIFY_WITH_TIMEOUT(view->property("loadedPages").toInt() >= 1, 20000);
+    QTest::qWait(500);
+    QCOMPARE(view->accessibleName(), QStringLiteral("Меню"));
+}
+
+// The page process killed (as a crash would end it): the next menu starts a new one and shows.
+void TestCanteenMenu::deadPageProcessIsStartedAnew()
+{
+    publish("<html><head><title>Первое</title></head><body>Суп</body></html>");
+    Form2->LoadMenu();
+    QWidget *view = Form2->findChild<QWidget *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view);
+    QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Первое"), 20000);
+    const qint64 first = view->property("pageProcess").toLongLong();
+    QVERIFY(first > 0);
+    QVERIFY(killProcess(first));
+    QTest::qWait(500);
+
+    publish("<html><head><title>Второе</title></head><body>Каша</body></html>");
+    Form2->LoadMenu();
+    QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Второе"), 20000);
+    QVERIFY(view->property("pageProcess").toLongLong() != first);
+}
+#endif
+
 #ifdef BELLS_MENU_TEXT_VIEW
 // The text browser shows the page's table and its data: picture; a picture from a server is
 // not fetched.
@@ -253,6 +294,38 @@ void TestCanteenMenu::textViewShowsTablesAndDataPictures()
                 ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("http://127.0.0.1:1/b.png")))
                 .isNull());
     QVERIFY(!view->openLinks() && !view->openExternalLinks());
+}
+
+// Pages whose layout takes seconds to forever (measured with Qt 6.4: 18 unclosed tables 3.4 s,
+// 20 nested 11 s, 200 still running after 400 s) show a plain message at once: the program's
+// thread, which rings the bells, never lays them out.
+void TestCanteenMenu::textViewRefusesPagesThatWouldFreezeIt_data()
+{
+    QTest::addColumn<QByteArray>("page");
+    QTest::newRow("15 unclosed tables") << QByteArray("<table><tr><td>").repeated(15);
+    QTest::newRow("18 unclosed tables") << QByteArray("<table><tr><td>").repeated(18);
+    QTest::newRow("20 nested tables")
+        << QByteArray("<table><tr><td>").repeated(20) + QByteArray("</td></tr></table>").repeated(20);
+    QTest::newRow("200 nested tables") << QByteArray("<table border=1><tr><td>").repeated(200);
+}
+
+void TestCanteenMenu::textViewRefusesPagesThatWouldFreezeIt()
+{
+    QFETCH(QByteArray, page);
+    publish("<html><body>" + page + "Суп</body></html>");
+    QElapsedTimer shown;
+    shown.start();
+    Form2->LoadMenu();
+    QVERIFY2(shown.elapsed() < 2000, "the page was laid out");
+    auto *view = Form2->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"));
+    QVERIFY(view);
+    QVERIFY(Form2->Rct_menu->isVisible());
+    QVERIFY2(view->toPlainText().startsWith(QStringLiteral("Страница меню слишком сложна")),
+             qPrintable(view->toPlainText()));
+
+    publish("<html><body><table><tr><td>Суп</td></tr></table></body></html>");
+    Form2->LoadMenu(); // an ordinary page afterwards is shown as it is
+    QVERIFY(view->document()->find(QStringLiteral("Суп")).currentTable());
 }
 #endif
 

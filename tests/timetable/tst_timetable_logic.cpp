@@ -2,6 +2,7 @@
 // and what is no timetable at all.
 #include "timetable/free_rooms.h"
 #include "timetable/html_clipboard.h"
+#include "timetable/menu_page_bounds.h"
 #include "timetable/menu_page_protocol.h"
 #include "timetable/timetable_file.h"
 
@@ -38,6 +39,8 @@ private Q_SLOTS:
     void menuPageCommands_data();
     void menuPageCommands();
     void menuPageOutputLines();
+    void menuPageBounds_data();
+    void menuPageBounds();
 };
 
 void TestTimetableLogic::theExample()
@@ -335,4 +338,45 @@ void TestTimetableLogic::menuPageOutputLines()
 }
 
 QTEST_GUILESS_MAIN(TestTimetableLogic)
+// Pages the text view may lay out on the bells' thread, and those it must not.
+void TestTimetableLogic::menuPageBounds_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<bool>("shown");
+    const auto repeat = [](const char *part, int times) { return QString::fromUtf8(part).repeated(times); };
+    const QString row = QStringLiteral("<tr><td>Суп</td><td>45 р.</td></tr>");
+    QTest::newRow("a menu of one table") << "<table border=1>" + row.repeated(30) + "</table>" << true;
+    QTest::newRow("tables three deep, fifty times")
+        << repeat("<table><tr><td><table><tr><td><table><tr><td>z</td></tr></table></td></tr>"
+                  "</table></td></tr></table>", 50)
+        << true;
+    QTest::newRow("eight levels") << repeat("<table><tr><td>", 8) + "x" + repeat("</td></tr></table>", 8)
+                                  << true;
+    QTest::newRow("a picture of megabytes")
+        << "<img src=\"data:image/png;base64," + QString(3 << 20, QLatin1Char('A')) + "\">" << true;
+    QTest::newRow("tables in a comment count: better refused than slow")
+        << "<!--" + repeat("<table>", 9) + "-->" << false;
+    QTest::newRow("nine levels") << repeat("<table><tr><td>", 9) + "x" + repeat("</td></tr></table>", 9)
+                                 << false;
+    QTest::newRow("15 unclosed") << repeat("<table><tr><td>", 15) << false;
+    QTest::newRow("18 unclosed, upper case") << repeat("<TABLE><TR><TD>", 18) << false;
+    QTest::newRow("20 nested") << repeat("<table><tr><td>", 20) + repeat("</td></tr></table>", 20)
+                               << false;
+    QTest::newRow("200 nested") << repeat("<table border=1><tr><td>", 200) << false;
+    QTest::newRow("stray end tags open nothing")
+        << repeat("</table>", 50) + repeat("<table><tr><td>", 8) << true;
+    QTest::newRow("10,000 rows") << "<table>" + row.repeated(10000) + "</table>" << false;
+    QTest::newRow("words that start like a table") << repeat("<tablet><tdx>", 5000) << true;
+}
+
+void TestTimetableLogic::menuPageBounds()
+{
+    QFETCH(QString, html);
+    QFETCH(bool, shown);
+    const QString problem = MenuPageBounds::problem(html);
+    QCOMPARE(problem.isEmpty(), shown);
+    if (!shown)
+        QVERIFY2(problem.contains(QStringLiteral("слишком сложна")), qPrintable(problem));
+}
+
 #include "tst_timetable_logic.moc"
