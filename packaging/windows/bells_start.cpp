@@ -33,6 +33,47 @@ fs::path usersDataFolder()
     return folder;
 }
 
+// A folder given with a trailing separator ("D:\Bells\") is the folder itself: without it
+// the copy beside would land inside the folder and the folder be made empty.
+fs::path withoutTrailingSeparators(const fs::path &given)
+{
+    std::wstring text = given.wstring();
+    while (text.size() > 1 && (text.back() == L'\\' || text.back() == L'/')
+           && text[text.size() - 2] != L':')
+        text.pop_back();
+    return fs::path(text);
+}
+
+// The system's own words for a failure, in UTF-16: the standard library's message is in the
+// ANSI code page, which widened byte by byte turns Cyrillic into garbage.
+std::wstring systemMessage(const std::error_code &error)
+{
+    if (error.category() == std::system_category()) {
+        PWSTR text = nullptr;
+        const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER
+                                                | FORMAT_MESSAGE_FROM_SYSTEM
+                                                | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                            nullptr, static_cast<DWORD>(error.value()), 0,
+                                            reinterpret_cast<PWSTR>(&text), 0, nullptr);
+        if (length > 0 && text) {
+            std::wstring message(text, length);
+            LocalFree(text);
+            while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n'
+                                        || message.back() == L'.' || message.back() == L' '))
+                message.pop_back();
+            return message;
+        }
+    }
+    const std::string narrow = error.message();
+    const int length = MultiByteToWideChar(CP_ACP, 0, narrow.data(), static_cast<int>(narrow.size()),
+                                           nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length > 0 ? length : 0), L'\0');
+    if (length > 0)
+        MultiByteToWideChar(CP_ACP, 0, narrow.data(), static_cast<int>(narrow.size()), wide.data(),
+                            length);
+    return wide;
+}
+
 void showError(const std::wstring &text, const fs::path &folder)
 {
     const std::wstring message = text + L"\n" + folder.wstring();
@@ -54,10 +95,10 @@ std::wstring makeFromExample(const fs::path &example, const fs::path &folder)
         fs::rename(partial, folder, error);
     if (!error)
         return std::wstring();
-    const std::string reason = error.message();
+    const std::wstring reason = systemMessage(error);
     std::error_code ignored;
     fs::remove_all(partial, ignored);
-    return std::wstring(reason.begin(), reason.end());
+    return reason;
 }
 
 } // namespace
@@ -66,7 +107,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     int argc = 0;
     LPWSTR *argv = CommandLineToArgvW(GetCommandLineW(), &argc);
-    const fs::path folder = argc > 1 && argv ? fs::path(argv[1]) : usersDataFolder();
+    const fs::path folder
+        = argc > 1 && argv ? withoutTrailingSeparators(fs::path(argv[1])) : usersDataFolder();
     LocalFree(argv);
     const fs::path program = programFolder();
     std::error_code error;
