@@ -307,6 +307,7 @@ void TestCanteenMenu::textViewRefusesPagesThatWouldFreezeIt_data()
     QTest::newRow("20 nested tables")
         << QByteArray("<table><tr><td>").repeated(20) + QByteArray("</td></tr></table>").repeated(20);
     QTest::newRow("200 nested tables") << QByteArray("<table border=1><tr><td>").repeated(200);
+    QTest::newRow("5,000 unclosed lists") << QByteArray("<ul><li>").repeated(5000);
 }
 
 void TestCanteenMenu::textViewRefusesPagesThatWouldFreezeIt()

@@ -366,11 +366,26 @@ void TestTimetableLogic::menuPageBounds_data()
     QTest::newRow("stray end tags open nothing")
         << repeat("</table>", 50) + repeat("<table><tr><td>", 8) << true;
     QTest::newRow("10,000 rows") << "<table>" + row.repeated(10000) + "</table>" << false;
-    QTest::newRow("words that start like a table") << repeat("<tablet><tdx>", 5000) << true;
+    QTest::newRow("words that start like a table") << repeat("<tablet><tdx>x</tdx></tablet>", 2000)
+                                                   << true;
+    QTest::newRow("5,000 unclosed lists") << repeat("<ul><li>", 5000) << false;
+    QTest::newRow("900 unclosed font tags, one in each cell")
+        << "<table>" + repeat("<tr><td><font color=red>x", 900) + "</table>" << true;
+    QTest::newRow("1,001 nested divisions") << repeat("<div>", 1001) << false;
+    QTest::newRow("1,000 divisions in a row, each closed") << repeat("<div>x</div>", 1000) << true;
+    QTest::newRow("20,001 tags") << repeat("<b>x</b>", 10001) << false;
+    QTest::newRow("a text of more than 512 Ki letters")
+        << QString(512 * 1024 + 1, QLatin1Char('x')) << false;
+    QTest::newRow("less than a comparison") << "цена < 50 р. " + repeat("a <b", 10) << true;
 }
 
 void TestTimetableLogic::menuPageBounds()
 {
+    QFile demo(QStringLiteral(BELLS_DEMO_SCHOOL "/menu/demo.ini"));
+    QVERIFY(demo.open(QIODevice::ReadOnly));
+    const QString demoProblem = MenuPageBounds::problem(QString::fromUtf8(demo.readAll()));
+    QVERIFY2(demoProblem.isEmpty(), "the demo's own menu is refused");
+
     QFETCH(QString, html);
     QFETCH(bool, shown);
     const QString problem = MenuPageBounds::problem(html);
