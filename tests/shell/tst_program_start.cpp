@@ -196,8 +196,9 @@ void TestProgramStart::secondCopyIsTurnedAway()
     click.start(xdotool,
                 { QStringLiteral("mousemove"), QStringLiteral("642"), QStringLiteral("452"),
                   QStringLiteral("click"), QStringLiteral("1") });
-    QVERIFY(click.waitForFinished(5000));
-    const bool ended = second.waitForFinished(5000);
+    // Generous: under a sanitizer, with the machine busy, the X server may answer slowly.
+    QVERIFY(click.waitForFinished(15000));
+    const bool ended = second.waitForFinished(15000);
     const QByteArray output = second.readAll();
     QVERIFY2(ended, output.constData());
     QVERIFY2(second.exitCode() == 0, output.constData());
