@@ -1,8 +1,9 @@
 // The canteen menu against a loopback school server: the empty state, the page in a 480 x 700
 // window, the view's library loaded only then, a page that cannot reach any server it names, and
-// the view given up after the window closes. Built twice: with the web engine (in its page
-// process), and with BELLS_MENU_TEXT_VIEW with the text browser that stands in for it where Qt
-// has no web engine.
+// the view given up after the window closes. Built twice where Qt has a web engine: with it (in
+// its page process, BELLS_MENU_WEB_VIEW), and with BELLS_MENU_TEXT_VIEW with the text browser
+// that stands in for it where Qt has none; there (MinGW) the program's own view is the text
+// browser, and its tests run against that.
 #include "common/bells_application.h"
 #include "common/clock.h"
 #include "common/globals.h"
@@ -77,11 +78,10 @@ private Q_SLOTS:
     void pageOfSeveralMegabytesIsShown();
     void noWebViewIsSaidSo();
     void viewIsGivenUpAfterTheWindowCloses();
-#ifndef BELLS_MENU_TEXT_VIEW
+#ifdef BELLS_MENU_WEB_VIEW
     void pageRunsNoScript();
     void deadPageProcessIsStartedAnew();
-#endif
-#ifdef BELLS_MENU_TEXT_VIEW
+#else
     void textViewShowsTablesAndDataPictures();
     void textViewRefusesPagesThatWouldFreezeIt_data();
     void textViewRefusesPagesThatWouldFreezeIt();
@@ -231,7 +231,7 @@ void TestCanteenMenu::viewIsGivenUpAfterTheWindowCloses()
     QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Меню"), 20000);
 }
 
-#ifndef BELLS_MENU_TEXT_VIEW
+#ifdef BELLS_MENU_WEB_VIEW
 // A menu needs no script: a page's script does not run (it would rename the page).
 void TestCanteenMenu::pageRunsNoScript()
 {
@@ -263,9 +263,7 @@ void TestCanteenMenu::deadPageProcessIsStartedAnew()
     QTRY_COMPARE_WITH_TIMEOUT(view->accessibleName(), QStringLiteral("Второе"), 20000);
     QVERIFY(view->property("pageProcess").toLongLong() != first);
 }
-#endif
-
-#ifdef BELLS_MENU_TEXT_VIEW
+#else
 // The text browser shows the page's table and its data: picture; a picture from a server is
 // not fetched.
 void TestCanteenMenu::textViewShowsTablesAndDataPictures()
