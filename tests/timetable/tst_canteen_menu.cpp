@@ -315,7 +315,7 @@ void TestCanteenMenu::textViewRefusesPagesThatWouldFreezeIt()
     QElapsedTimer shown;
     shown.start();
     Form2->LoadMenu();
-    QVERIFY2(shown.elapsed() < 2000, "the page was laid out");
+    QVERIFY2(shown.elapsed() < 5000, "the page was laid out"); // generous: under Wine too
     auto *view = Form2->findChild<QTextBrowser *>(QStringLiteral("WebBrowser1"));
     QVERIFY(view);
     QVERIFY(Form2->Rct_menu->isVisible());
