@@ -6,13 +6,14 @@
 namespace {
 
 // Elements that never hold others, or whose end tag pages routinely leave out: they do not
-// deepen the nesting counted here (a table's and a list's own tags do).
+// deepen the nesting counted here (a table's and a list's own tags do), nor do comments and
+// declarations ("<!--", "<!DOCTYPE").
 const QSet<QString> &flatElements()
 {
     static const QSet<QString> names
-        = { "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param",
-            "source", "track", "wbr", "li", "p", "td", "th", "tr", "dd", "dt", "option",
-            "tbody", "thead", "tfoot", "colgroup", "!--", "!doctype" };
+        = { "area", "base",  "br",     "col",    "embed", "hr",    "img",   "input",   "link",
+            "meta", "param", "source", "track",  "wbr",   "li",    "p",     "td",      "th",
+            "tr",   "dd",    "dt",     "option", "tbody", "thead", "tfoot", "colgroup" };
     return names;
 }
 
@@ -62,7 +63,7 @@ QString MenuPageBounds::problem(const QString &html)
         } else if (!closing && (name == QLatin1String("td") || name == QLatin1String("th"))) {
             ++tableCost;
         }
-        if (!flatElements().contains(name))
+        if (!name.startsWith(QLatin1Char('!')) && !flatElements().contains(name))
             depth = closing ? qMax(0, depth - 1) : depth + 1;
         if (tables > kDeepestTables || tableCost > kLargestTableCost || depth > kDeepestElements
             || tags > kMostTags)

@@ -376,6 +376,7 @@ void TestTimetableLogic::menuPageBounds_data()
     QTest::newRow("20,001 tags") << repeat("<b>x</b>", 10001) << false;
     QTest::newRow("a text of more than 512 Ki letters")
         << QString(512 * 1024 + 1, QLatin1Char('x')) << false;
+    QTest::newRow("2,000 comments") << "<!DOCTYPE html>" + repeat("<!-- строка -->", 2000) << true;
     QTest::newRow("less than a comparison") << "цена < 50 р. " + repeat("a <b", 10) << true;
 }
 
