@@ -1,9 +1,9 @@
 // The status evaluation of one tick and the load of one scheme file, per call: the work the
 // program does every second and at every scheme change. One line per figure.
 #include "bench_scheme.h"
-#include "common/text_file.h"
-#include "schedule/scheme_file.h"
-#include "schedule/status_engine.h"
+#include "core/common/text_file.h"
+#include "core/schedule/scheme_file.h"
+#include "core/schedule/status_engine.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

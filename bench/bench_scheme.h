@@ -2,6 +2,6 @@
 // breaks, every weekday.
 #pragma once
 
-#include "common/schedule_arrays.h"
+#include "core/common/schedule_arrays.h"
 
 Shema fullWeekScheme();

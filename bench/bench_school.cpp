@@ -2,10 +2,10 @@
 
 #include "bench_scheme.h"
 
-#include "common/globals.h"
-#include "schedule/scheme_file.h"
-#include "shell/all_windows.h"
-#include "shell/qt_media_player.h"
+#include "app/all_windows.h"
+#include "core/common/globals.h"
+#include "core/schedule/scheme_file.h"
+#include "ui/shell/qt_media_player.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -4,15 +4,15 @@
 #include "bench_school.h"
 #include "block_watch.h"
 
-#include "common/globals.h"
-#include "server/http_fetch.h"
-#include "server/server_link.h"
-#include "shell/settings_window.h"
-#include "timetable/free_rooms.h"
-#include "timetable/free_rooms_window.h"
-#include "timetable/timetable_grid.h"
-#include "timetable/timetable_window.h"
-#include "common/bells_application.h"
+#include "app/bells_application.h"
+#include "core/common/globals.h"
+#include "core/server/http_fetch.h"
+#include "core/timetable/free_rooms.h"
+#include "core/timetable/timetable_grid.h"
+#include "ui/server/server_link.h"
+#include "ui/settings/settings_window.h"
+#include "ui/timetable/free_rooms_window.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>

@@ -1,11 +1,11 @@
 // The program's start-up on a data folder, for the comparison: prints "ready" once the strip is
 // shown with its first status and the event loop has run (as the bare program does), the time
 // from creating the windows until then, and its memory.
-#include "common/bells_application.h"
+#include "app/all_windows.h"
+#include "app/bells_application.h"
 #include "process_memory.h"
-#include "shell/all_windows.h"
-#include "shell/qt_media_player.h"
-#include "shell/time_widget.h"
+#include "ui/shell/qt_media_player.h"
+#include "ui/shell/time_widget.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -6,9 +6,9 @@
 #include "bench_school.h"
 #include "process_memory.h"
 
-#include "common/bells_application.h"
-#include "shell/time_widget.h"
-#include "timetable/timetable_window.h"
+#include "app/bells_application.h"
+#include "ui/shell/time_widget.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QCoreApplication>
 #include <QDateEdit>

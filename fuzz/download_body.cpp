@@ -2,7 +2,7 @@
 // invents text, and a body the charset cannot hold is refused.
 #include "fuzz_support.h"
 
-#include "server/http_fetch.h"
+#include "core/server/http_fetch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

@@ -3,7 +3,7 @@
 // of the list that no field of that lesson names, in list order.
 #include "fuzz_support.h"
 
-#include "timetable/free_rooms.h"
+#include "core/timetable/free_rooms.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

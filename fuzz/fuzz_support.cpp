@@ -1,6 +1,6 @@
 #include "fuzz_support.h"
 
-#include "common/text_file.h"
+#include "core/common/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The school server's handshake reply, read as the program reads it off the socket.
 #include "fuzz_support.h"
 
-#include "server/handshake_reply.h"
+#include "core/server/handshake_reply.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {

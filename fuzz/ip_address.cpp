@@ -2,7 +2,7 @@
 // that passes is a real IPv4 address in plain decimal.
 #include "fuzz_support.h"
 
-#include "server/ip_address.h"
+#include "core/server/ip_address.h"
 
 #include <QHostAddress>
 

@@ -3,10 +3,10 @@
 // ends with.
 #include "fuzz_support.h"
 
-#include "common/schedule_arrays.h"
-#include "common/text_file.h"
-#include "schedule/scheme_file.h"
-#include "schedule/status_engine.h"
+#include "core/common/schedule_arrays.h"
+#include "core/common/text_file.h"
+#include "core/schedule/scheme_file.h"
+#include "core/schedule/status_engine.h"
 
 #include <QTime>
 

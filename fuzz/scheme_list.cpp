@@ -2,12 +2,12 @@
 // stay inside their folders, and the list written back reads the same.
 #include "fuzz_support.h"
 
-#include "common/globals.h"
-#include "common/text_file.h"
-#include "schedule/scheme_list.h"
-#include "schedule/scheme_name.h"
-#include "schedule/scheme_paths.h"
-#include "server/http_fetch.h"
+#include "core/common/globals.h"
+#include "core/common/text_file.h"
+#include "core/schedule/scheme_list.h"
+#include "core/schedule/scheme_name.h"
+#include "core/schedule/scheme_paths.h"
+#include "core/server/http_fetch.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // with each name once.
 #include "fuzz_support.h"
 
-#include "timetable/timetable_file.h"
+#include "core/timetable/timetable_file.h"
 
 #include <QSet>
 

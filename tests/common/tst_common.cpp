@@ -1,10 +1,10 @@
 // The code page, the text-file module and the general error report.
-#include "common/app_error.h"
-#include "common/bells_application.h"
-#include "common/cp1251.h"
-#include "common/error_report.h"
-#include "common/text_file.h"
+#include "app/bells_application.h"
+#include "core/common/app_error.h"
+#include "core/common/cp1251.h"
+#include "core/common/text_file.h"
 #include "support/file_bytes.h"
+#include "ui/common/error_report.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -1,20 +1,20 @@
 // The bell time editor: the grid's arithmetic as a table, and the editor in the settings window
 // against a real scheme file: weekday pages, copying a weekday, saving.
-#include "common/bells_application.h"
-#include "common/clock.h"
-#include "common/error_report.h"
-#include "common/globals.h"
-#include "editor/bell_grid_logic.h"
-#include "schedule/scheme_file.h"
-#include "shell/message_window.h"
-#include "shell/settings_window.h"
-#include "shell/time_widget.h"
+#include "app/bells_application.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/schedule/bell_grid_logic.h"
+#include "core/schedule/scheme_file.h"
 #include "support/clipboard_html.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_folder.h"
 #include "support/windows_fixture.h"
+#include "ui/common/error_report.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/message_window.h"
+#include "ui/shell/time_widget.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // Which file a bell plays, for the bell kind, chosen or random files, and the break announcement
 // that stands in at the end of a day another scheme follows.
-#include "schedule/bell_choice.h"
+#include "core/schedule/bell_choice.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // The journal of bells as files: its lines, a month's file that stops at 1 MiB, the months kept,
 // and a journal that cannot be written.
-#include "common/clock.h"
-#include "schedule/bell_journal.h"
+#include "core/common/clock.h"
+#include "core/schedule/bell_journal.h"
 #include "support/read_only_folder.h"
 
 #include <QDir>

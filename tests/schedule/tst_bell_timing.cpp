@@ -1,8 +1,8 @@
 // When a bell rings: the warning's moment before each lesson, and the rule that rings each moment
 // of a day at most once and never late, however the clock is stepped.
-#include "schedule/clock_step.h"
-#include "schedule/rung_today.h"
-#include "schedule/warning_bell.h"
+#include "core/schedule/clock_step.h"
+#include "core/schedule/rung_today.h"
+#include "core/schedule/warning_bell.h"
 
 #include <QTest>
 

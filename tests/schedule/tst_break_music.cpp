@@ -1,12 +1,12 @@
 // Bells and break music through the time widget's players (recording ones here): the playlist of
 // a break, the bell's file and volume, and the sound settings loaded into the controls.
-#include "common/clock.h"
-#include "common/globals.h"
-#include "schedule/scheme_file.h"
-#include "settings/settings_layout.h"
-#include "shell/settings_window.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/schedule/scheme_file.h"
+#include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
+#include "ui/settings/settings_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

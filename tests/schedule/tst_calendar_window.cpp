@@ -2,15 +2,15 @@
 // changed and deleted with the file on disk as the judge; lines it does not show kept; rules
 // that would not read back refused; the server's calendar read-only; a file changed meanwhile
 // or one that cannot be written never overwritten or lost.
-#include "common/clock.h"
-#include "common/error_report.h"
-#include "common/globals.h"
-#include "schedule/calendar_rule_dialog.h"
-#include "schedule/calendar_window.h"
-#include "shell/settings_window.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
 #include "support/data_dir.h"
 #include "support/read_only_folder.h"
 #include "support/windows_fixture.h"
+#include "ui/common/error_report.h"
+#include "ui/schedule/calendar_rule_dialog.h"
+#include "ui/schedule/calendar_window.h"
+#include "ui/settings/settings_window.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,18 +1,18 @@
 // The scheme list loaded into the settings window, the widget's scheme in force, its arrows and
 // the once-a-second status tick with its bells, against real files in a temporary data folder.
-#include "common/app_error.h"
-#include "common/clock.h"
-#include "common/error_report.h"
-#include "common/globals.h"
-#include "schedule/scheme_file.h"
-#include "settings/settings_layout.h"
-#include "shell/arrow_image.h"
-#include "shell/settings_window.h"
-#include "shell/time_widget.h"
+#include "core/common/app_error.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/schedule/scheme_file.h"
+#include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/read_only_folder.h"
 #include "support/windows_fixture.h"
-#include "timetable/timetable_window.h"
+#include "ui/common/error_report.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/arrow_image.h"
+#include "ui/shell/time_widget.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>

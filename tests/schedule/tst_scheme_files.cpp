@@ -1,8 +1,8 @@
 // Scheme files and the scheme list as text: reading into both forms, the save's normalisation,
 // writing, and which names are safe to use as file names.
-#include "schedule/scheme_file.h"
-#include "schedule/scheme_list.h"
-#include "schedule/scheme_name.h"
+#include "core/schedule/scheme_file.h"
+#include "core/schedule/scheme_list.h"
+#include "core/schedule/scheme_name.h"
 
 #include <QTest>
 

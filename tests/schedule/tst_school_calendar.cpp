@@ -1,7 +1,7 @@
 // The school calendar file: reading rules and bad lines, the rule of a day (ranges, a later rule
 // over an earlier one, leap days), and the file written back as read, through real files.
-#include "common/text_file.h"
-#include "schedule/school_calendar.h"
+#include "core/common/text_file.h"
+#include "core/schedule/school_calendar.h"
 
 #include <QTemporaryDir>
 #include <QTest>

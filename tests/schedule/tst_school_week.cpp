@@ -2,14 +2,14 @@
 // to Friday midnight, with two schemes that take turns at the end of each day, a zero lesson and
 // break music. Every change of status rings its bell exactly once and at its second, start-up
 // rings nothing, and the music never plays into a lesson.
-#include "common/clock.h"
-#include "common/globals.h"
-#include "schedule/bell_choice.h"
-#include "schedule/status_engine.h"
-#include "settings/settings_layout.h"
-#include "shell/settings_window.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/schedule/bell_choice.h"
+#include "core/schedule/status_engine.h"
+#include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
+#include "ui/settings/settings_window.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // The bell status of a moment: which state, which lesson row, the second line and the
 // list-refresh lock, for a table of schedules and times.
-#include "schedule/status_engine.h"
-#include "schedule/weekday.h"
+#include "core/schedule/status_engine.h"
+#include "core/schedule/weekday.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The download against real loopback servers: the reference school server, a port nothing
 // listens on, and a server that accepts and never answers.
-#include "common/globals.h"
+#include "core/common/globals.h"
+#include "core/server/http_fetch.h"
 #include "school_server_thread.h"
-#include "server/http_fetch.h"
 #include "support/scripted_server.h"
 
 #include <QDir>

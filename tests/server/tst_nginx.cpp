@@ -1,14 +1,14 @@
 // The school's files served by nginx with the shipped site configuration, and the handshake by
 // school-server --handshake-only: the program downloads the list, the schemes, a timetable, the
 // room list and a menu through them; nginx asks for the password and serves nothing else.
-#include "common/globals.h"
+#include "core/common/globals.h"
+#include "core/server/http_fetch.h"
 #include "school_server_thread.h"
-#include "server/http_fetch.h"
-#include "shell/settings_window.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/windows_fixture.h"
-#include "timetable/timetable_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QDateEdit>
 #include <QDir>

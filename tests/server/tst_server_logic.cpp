@@ -1,11 +1,11 @@
 // The handshake reply, the address and port checks, the decoding of a downloaded body, and the
 // school server's clock read from the Date of its replies.
-#include "common/globals.h"
-#include "server/handshake_reply.h"
-#include "server/http_fetch.h"
-#include "server/ip_address.h"
-#include "server/link_status.h"
-#include "server/school_clock.h"
+#include "core/common/globals.h"
+#include "core/server/handshake_reply.h"
+#include "core/server/http_fetch.h"
+#include "core/server/ip_address.h"
+#include "core/server/link_status.h"
+#include "core/server/school_clock.h"
 
 #include <QTest>
 #include <QTimeZone>

@@ -1,15 +1,15 @@
 // Autostart: the desktop entry's text, and the shortcut made, kept and removed when the option is
 // switched on, off and at start, in a temporary startup folder ($XDG_CONFIG_HOME/autostart) on
 // Linux and in the user's startup folder, cleaned up after each test, on Windows.
-#include "common/globals.h"
-#include "settings/autostart.h"
-#include "settings/autostart_platform.h"
-#include "settings/desktop_entry.h"
-#include "settings/settings_layout.h"
-#include "shell/settings_window.h"
+#include "core/common/globals.h"
+#include "core/settings/autostart.h"
+#include "core/settings/autostart_platform.h"
+#include "core/settings/desktop_entry.h"
+#include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/windows_fixture.h"
+#include "ui/settings/settings_window.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

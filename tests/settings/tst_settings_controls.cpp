@@ -1,14 +1,14 @@
 // The settings window against a real settings file: what the load puts into the controls and
 // globals, what each control stores and does when it changes, and closing the window.
-#include "common/clock.h"
-#include "common/globals.h"
-#include "settings/settings_layout.h"
-#include "shell/arrow_image.h"
-#include "shell/settings_window.h"
-#include "shell/side_panel.h"
-#include "shell/time_widget.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/arrow_image.h"
+#include "ui/shell/side_panel.h"
+#include "ui/shell/time_widget.h"
 
 #include <QAccessible>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // The settings store against real SQLite files: the template and its copy rule, reads that never
 // fail, writes that store exactly what was typed.
-#include "common/app_error.h"
-#include "common/clock.h"
-#include "settings/settings_layout.h"
-#include "settings/settings_store.h"
+#include "core/common/app_error.h"
+#include "core/common/clock.h"
+#include "core/settings/settings_layout.h"
+#include "core/settings/settings_store.h"
 #include "support/file_bytes.h"
 #include "support/read_only_folder.h"
 

@@ -1,24 +1,24 @@
 // The desktop shell: the message window and its codes, the question in the settings window, the
 // settings window's grid and two sizes, the strip's placement and visibility, the tray menu and
 // the side panel's slide, tick by tick.
-#include "common/bells_application.h"
-#include "common/clock.h"
-#include "common/globals.h"
-#include "shell/message_window.h"
-#include "shell/picture_button.h"
-#include "shell/settings_window.h"
-#include "shell/side_panel.h"
-#include "shell/side_panel_motion.h"
-#include "shell/strip_placement.h"
-#include "shell/time_widget.h"
+#include "app/bells_application.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/shell/side_panel_motion.h"
+#include "core/shell/strip_placement.h"
+#include "core/timetable/timetable_grid.h"
 #include "support/another_copy.h"
 #include "support/app_loop.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/windows_fixture.h"
-#include "timetable/free_rooms_window.h"
-#include "timetable/timetable_grid.h"
-#include "timetable/timetable_window.h"
+#include "ui/common/picture_button.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/message_window.h"
+#include "ui/shell/side_panel.h"
+#include "ui/shell/time_widget.h"
+#include "ui/timetable/free_rooms_window.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QAbstractSlider>
 #include <QAccessible>

@@ -1,7 +1,7 @@
 // The real program started on broken data folders: it must come up and stay in its message loop,
 // set a broken settings file aside and make a usable one, whatever it finds.
-#include "common/text_file.h"
-#include "settings/settings_store.h"
+#include "core/common/text_file.h"
+#include "core/settings/settings_store.h"
 #include "support/file_bytes.h"
 
 #include <QCoreApplication>

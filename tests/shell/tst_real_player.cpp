@@ -1,11 +1,11 @@
 // The real media player: a bell plays to its end, and break music plays its tracks in order,
 // wraps to the first and stops when a lesson starts.
-#include "common/globals.h"
-#include "shell/qt_media_player.h"
-#include "shell/settings_window.h"
+#include "core/common/globals.h"
 #include "support/data_dir.h"
 #include "support/wav_file.h"
 #include "support/windows_fixture.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/qt_media_player.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,15 +1,15 @@
 // The program ends only through "Выход": closing any window or message leaves it running, inside
 // the real application object's message loop.
-#include "common/bells_application.h"
-#include "common/error_report.h"
-#include "common/globals.h"
-#include "shell/settings_window.h"
-#include "shell/side_panel.h"
-#include "shell/time_widget.h"
+#include "app/bells_application.h"
+#include "core/common/globals.h"
 #include "support/app_loop.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
-#include "timetable/timetable_window.h"
+#include "ui/common/error_report.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/side_panel.h"
+#include "ui/shell/time_widget.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QAction>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The tray icon's activations: which one opens the settings window, and whether the desktop's
 // tray is a StatusNotifierItem host, asked on a session bus of the test's own
 // (dbus-run-session) where a stand-in watcher answers as KDE Plasma's does.
-#include "shell/tray_kind.h"
+#include "ui/shell/tray_kind.h"
 
 #include <QDBusConnection>
 #include <QObject>

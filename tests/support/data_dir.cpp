@@ -1,7 +1,7 @@
 #include "support/data_dir.h"
 
-#include "common/globals.h"
-#include "common/text_file.h"
+#include "core/common/globals.h"
+#include "core/common/text_file.h"
 
 #include <QDir>
 

@@ -2,7 +2,7 @@
 // would sound when; a test ends a track with finishTrack().
 #pragma once
 
-#include "schedule/media_player.h"
+#include "core/schedule/media_player.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "support/windows_fixture.h"
 
-#include "common/globals.h"
-#include "settings/settings_store.h"
-#include "shell/all_windows.h"
+#include "app/all_windows.h"
+#include "core/common/globals.h"
+#include "core/settings/settings_store.h"
 
 void createWindows(const PlayerFactory &makePlayer, StartUp startUp)
 {

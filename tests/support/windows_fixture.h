@@ -1,10 +1,10 @@
 // Creates the program's windows in start-up order for a window test, with recording players.
 #pragma once
 
-#include "shell/time_widget.h"
 #include "support/recording_player.h"
+#include "ui/shell/time_widget.h"
 
-#include "shell/all_windows.h"
+#include "app/all_windows.h"
 
 // Resets the globals, then creates the windows in the current directory as the data folder;
 // with StartUp::Run the start-up sequence runs as in the program.

@@ -4,19 +4,19 @@
 // its page process, BELLS_MENU_WEB_VIEW), and with BELLS_MENU_TEXT_VIEW with the text browser
 // that stands in for it where Qt has none; there (MinGW) the program's own view is the text
 // browser, and its tests run against that.
-#include "common/bells_application.h"
-#include "common/clock.h"
-#include "common/globals.h"
-#include "common/program_library.h"
+#include "app/bells_application.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/common/program_library.h"
 #include "school_server_thread.h"
-#include "shell/message_window.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/own_process.h"
 #include "support/scripted_server.h"
 #include "support/windows_fixture.h"
-#include "timetable/menu_view.h"
-#include "timetable/timetable_window.h"
+#include "ui/shell/message_window.h"
+#include "ui/timetable/menu_view.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QBuffer>
 #include <QDateEdit>

@@ -2,15 +2,15 @@
 // the connection mid-reply, sends garbage, sends 100 MB, or answers one byte a second. Each
 // click costs a bounded wait at most, says the server is unavailable, keeps what was loaded
 // before, and leaves the bells running.
-#include "common/clock.h"
-#include "common/globals.h"
-#include "shell/message_window.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/timetable/timetable_grid.h"
 #include "support/data_dir.h"
 #include "support/scripted_server.h"
 #include "support/windows_fixture.h"
-#include "timetable/timetable_grid.h"
-#include "timetable/free_rooms_window.h"
-#include "timetable/timetable_window.h"
+#include "ui/shell/message_window.h"
+#include "ui/timetable/free_rooms_window.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QDateEdit>
 #include <QElapsedTimer>

@@ -1,10 +1,10 @@
 // The timetable file as text: the header, the records, the field rules and the teacher keys,
 // and what is no timetable at all.
-#include "timetable/free_rooms.h"
-#include "timetable/html_clipboard.h"
-#include "timetable/menu_page_bounds.h"
-#include "timetable/menu_page_protocol.h"
-#include "timetable/timetable_file.h"
+#include "core/timetable/free_rooms.h"
+#include "core/timetable/html_clipboard.h"
+#include "core/timetable/menu_page_bounds.h"
+#include "core/timetable/timetable_file.h"
+#include "plugins/menu/menu_page_protocol.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,20 +1,20 @@
 // The timetable window against a loopback school server: the grid's geometry and column width,
 // loading a date (found, missing, server gone), growth remembered in the settings, the teacher
 // highlight and the empty state's animation.
-#include "common/clock.h"
-#include "common/globals.h"
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/settings/settings_layout.h"
+#include "core/timetable/timetable_grid.h"
 #include "school_server_thread.h"
-#include "settings/settings_layout.h"
-#include "shell/message_window.h"
-#include "shell/settings_window.h"
 #include "support/clipboard_html.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/windows_fixture.h"
-#include "timetable/cell_plate.h"
-#include "timetable/free_rooms_window.h"
-#include "timetable/timetable_grid.h"
-#include "timetable/timetable_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/message_window.h"
+#include "ui/timetable/cell_plate.h"
+#include "ui/timetable/free_rooms_window.h"
+#include "ui/timetable/timetable_window.h"
 
 #include <QApplication>
 #include <QClipboard>

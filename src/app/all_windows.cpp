@@ -1,0 +1,52 @@
+#include "app/all_windows.h"
+
+#include "app/startup.h"
+#include "core/schedule/single_instance.h"
+#include "core/timetable/timetable_grid.h"
+#include "ui/common/error_report.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/message_window.h"
+#include "ui/shell/side_panel.h"
+#include "ui/shell/time_widget.h"
+#include "ui/timetable/free_rooms_window.h"
+#include "ui/timetable/timetable_window.h"
+
+#include <QTimer>
+
+void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
+{
+    // Another copy runs: only its message, before any window, timer or the settings file, so
+    // this copy neither shows a second strip nor writes into the first one's settings.
+    if (startUp == StartUp::Run && !claimSingleInstance()) {
+        Form6 = new TForm6;
+        Form6->Timer1->stop(); // it only keeps the side panel's timer going
+        Form6->Soob(QStringLiteral("Программа уже запущена"), 1);
+        return;
+    }
+    Form1 = new TForm1(makePlayer);
+    Form2 = new TForm2;
+    Form3 = new TForm3(makePlayer);
+    Form4 = new TForm4;
+    Form6 = new TForm6;
+    if (startUp == StartUp::Run)
+        reportingErrors(::startUp);
+    Form7 = new TForm7;
+}
+
+void destroyAllWindows()
+{
+    delete Form7;
+    delete Form6;
+    delete Form4;
+    delete Form3;
+    delete Form2;
+    delete Form1;
+    Form7 = nullptr;
+    Form6 = nullptr;
+    Form4 = nullptr;
+    Form3 = nullptr;
+    Form2 = nullptr;
+    Form1 = nullptr;
+    rasp = {}; // its cells went with the timetable window
+    releaseSingleInstance();
+}

@@ -1,0 +1,14 @@
+#include "app/all_windows.h"
+#include "app/bells_application.h"
+#include "ui/common/error_report.h"
+#include "ui/shell/qt_media_player.h"
+
+int main(int argc, char **argv)
+{
+    BellsApplication app(argc, argv);
+    // Start-up failures are reported like those of any handler; the message loop runs regardless.
+    reportingErrors([] { createAllWindows(makeQtMediaPlayer, StartUp::Run); });
+    const int code = app.exec();
+    destroyAllWindows();
+    return code;
+}

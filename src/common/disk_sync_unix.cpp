@@ -1,8 +1,0 @@
-#include "common/disk_sync.h"
-
-#include <unistd.h>
-
-bool syncToDisk(int descriptor)
-{
-    return ::fsync(descriptor) == 0;
-}

@@ -1,0 +1,210 @@
+#include "ui/server/server_link.h"
+
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/server/handshake_reply.h"
+#include "core/server/http_fetch.h"
+#include "core/server/ip_address.h"
+#include "core/server/refresh_budget.h"
+#include "core/server/school_clock.h"
+#include "ui/common/error_report.h"
+#include "ui/server/school_clock_box.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/time_widget.h"
+#include "ui/timetable/timetable_window.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+constexpr int kConnectTimeoutMs = 400;
+constexpr int kReplyPollMs = 200;
+constexpr int kRetryMs = 10 * 1000;
+constexpr int kRefreshMs = 25 * 60 * 1000;
+// A reply is one short line; a server that sends more cannot make the program hold it all.
+constexpr qint64 kReplyBufferBytes = 64 * 1024;
+// The pieces of one reply are joined for at most this long after the request.
+constexpr int kReplyWaitMs = 2000;
+constexpr qsizetype kReplyFields = 11;
+const QByteArray kReplyStart = QByteArrayLiteral("conec");
+
+// Text that cannot be, or begin, a reply is ignored, as the server may send other lines.
+bool mayBeReply(const QByteArray &text)
+{
+    return text.size() >= kReplyStart.size() ? text.startsWith(kReplyStart)
+                                             : kReplyStart.startsWith(text);
+}
+
+} // namespace
+
+ServerLink::ServerLink(QObject *parent)
+    : QObject(parent), IdTCPClient1(new QTcpSocket(this)), Timer1(new QTimer(this)),
+      Timer2(new QTimer(this))
+{
+    IdTCPClient1->setObjectName(QStringLiteral("IdTCPClient1"));
+    IdTCPClient1->setReadBufferSize(kReplyBufferBytes);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kReplyPollMs);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer1, &QTimer::timeout, this, &ServerLink::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &ServerLink::Timer2Timer);
+}
+
+void ServerLink::showNoServerList(const QString &text)
+{
+    // Schedules on disk run on whatever the server does; the strip says so only without them.
+    if (Form3->sListView2->count() > 0)
+        return;
+    Form1->hideArrows();
+    Form1->Timer2->stop();
+    Form1->Label1->setText(text);
+    Form2->Rectangle3->setProperty("tag", 0);
+}
+
+void ServerLink::setState(LinkState state)
+{
+    m_state = state;
+    journalLinkChange();
+    Q_EMIT stateChanged();
+}
+
+void ServerLink::journalLinkChange()
+{
+    const bool down = m_state == LinkState::NoServerData || m_state == LinkState::NoConnection
+        || m_state == LinkState::NoList;
+    if (!Form1 || !Form3)
+        return; // still being made
+    if (down && !m_journaledDown)
+        Form1->journal(linkStatusText(m_state, m_schedulesFrom, Form3->sListView2->count() > 0));
+    else if (m_state == LinkState::Up && m_journaledDown)
+        Form1->journal(QStringLiteral("Связь с сервером восстановлена"));
+    if (down || m_state == LinkState::Up || m_state == LinkState::Local)
+        m_journaledDown = down;
+}
+
+void ServerLink::setSchedulesFrom(const QDateTime &when)
+{
+    m_schedulesFrom = when;
+    Q_EMIT stateChanged();
+}
+
+void ServerLink::ServerConekt()
+{
+    // A port that is not a whole number from 1 to 65535, or an address that is no IP address,
+    // is as good as none.
+    const QString host = plainAddress(ip_serv);
+    if (host.isEmpty() || port_serv.isEmpty() || !isPortNumber(port_serv)) {
+        setState(LinkState::NoServerData);
+        showNoServerList(QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"));
+        return;
+    }
+    if (IdTCPClient1->state() != QAbstractSocket::ConnectedState) {
+        IdTCPClient1->abort();
+        IdTCPClient1->connectToHost(host, static_cast<quint16>(port_serv.toUInt()));
+        if (!IdTCPClient1->waitForConnected(kConnectTimeoutMs)) {
+            IdTCPClient1->abort();
+            setState(LinkState::NoConnection);
+            showNoServerList(QStringLiteral("Ожидание подключения ...\r\nПроверьте настройки"));
+            Timer2->start(kRetryMs);
+        }
+    }
+    if (IdTCPClient1->state() == QAbstractSocket::ConnectedState) {
+        setState(LinkState::Connecting);
+        Timer2->start(kRefreshMs);
+        if (!Timer1->isActive())
+            Timer1->start();
+        m_reply.clear();
+        m_replyWait.start();
+        soobsen(kHandshakeRequest);
+    }
+}
+
+void ServerLink::soobsen(const QByteArray &line)
+{
+    if (IdTCPClient1->state() != QAbstractSocket::ConnectedState
+        || IdTCPClient1->write(line + "\r\n") < 0) {
+        TCPDis();
+        return;
+    }
+    IdTCPClient1->flush();
+}
+
+void ServerLink::TCPDis()
+{
+    Timer1->stop();
+    IdTCPClient1->abort();
+    m_reply.clear();
+}
+
+void ServerLink::Timer1Timer()
+{
+    if (Switch != 0) { // local mode never downloads
+        TCPDis();
+        return;
+    }
+    // What arrived before the server closed the connection still counts.
+    m_reply += IdTCPClient1->readAll();
+    if (!mayBeReply(m_reply))
+        m_reply.clear();
+    const bool whole = m_reply.count('$') >= kReplyFields || m_reply.size() >= kReplyBufferBytes;
+    const bool closed = IdTCPClient1->state() != QAbstractSocket::ConnectedState;
+    if (!whole && !closed && !m_replyWait.hasExpired(kReplyWaitMs))
+        return; // the rest of the reply may still come
+    const auto reply = parseHandshakeReply(QString::fromLatin1(m_reply));
+    TCPDis();
+    // The port goes into every URL, with the credentials: it must be a port and nothing more.
+    if (!reply || !isPortNumber(reply->httpPort)) {
+        exchangeFailed();
+        return;
+    }
+    port_HTTP = reply->httpPort;
+    login_HTTP = reply->login;
+    pas_HTTP = reply->password;
+
+    const RefreshBudget budget;
+    const QString list
+        = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("spisok.ini")),
+                     budget.limits(kSchemeFileMaxBytes));
+    // An empty reply (a server error, a list file gone) is no list: the cached one stays.
+    if (list == kDownloadError || list.trimmed().isEmpty()) {
+        exchangeFailed();
+        return;
+    }
+    // The school calendar comes with the list, before the list is read against it. No file on
+    // the server (404) means no calendar; a failed download or a failing server keeps the
+    // cached one.
+    long status = 0;
+    const QString calendar
+        = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("calendar.ini")),
+                     budget.limits(kSchemeFileMaxBytes), &status);
+    if (calendar != kDownloadError && (status == 200 || status == 404))
+        reportingErrors([&] { Form3->saveCalendarCache(calendar); });
+    Form3->SaveWeb(list, QStringLiteral("spisok"));
+    m_schedulesFrom = Clock::now();
+    // The server's clock moves the bells once a refresh, by what this refresh measured.
+    if (const std::optional<qint64> offset = SchoolClock::takeMeasuredOffset())
+        Form3->schoolClock->setMeasuredOffset(*offset);
+    setState(LinkState::Up);
+}
+
+void ServerLink::exchangeFailed()
+{
+    // Soon again, as after a failed connection; schemes already loaded stay in use meanwhile.
+    Timer2->start(kRetryMs);
+    setState(LinkState::NoList);
+    showNoServerList(QStringLiteral("Список звонков отсутствует на сервере"));
+}
+
+void ServerLink::Timer2Timer()
+{
+    if (stop_obnov_spis != 0)
+        return;
+    // The scheme in force, not the strip's first line: on a calendar day the strip names the
+    // day's scheme, which must not stay in force after it.
+    tek_spis = Form1->schemeNameInForce();
+    ServerConekt();
+}

@@ -1,0 +1,50 @@
+// The link to the school server: the TCP handshake that yields the HTTP port and credentials,
+// the download of the scheme list it leads to, and the link timer that repeats it.
+#pragma once
+
+#include "core/server/link_status.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QObject>
+
+class QTcpSocket;
+class QTimer;
+
+class ServerLink : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ServerLink(QObject *parent);
+
+    QTcpSocket *IdTCPClient1;
+    QTimer *Timer1; // reply poll, 200 ms
+    QTimer *Timer2; // link timer: 10 s after a failed connection, 25 min after a good one
+
+    void ServerConekt();
+    void soobsen(const QByteArray &line);
+    void TCPDis();
+    void Timer1Timer();
+    void Timer2Timer();
+
+    LinkState state() const { return m_state; }
+    QDateTime schedulesFrom() const { return m_schedulesFrom; } // when the cache was refreshed
+    void setState(LinkState state);
+    void setSchedulesFrom(const QDateTime &when);
+
+Q_SIGNALS:
+    void stateChanged();
+
+private:
+    void showNoServerList(const QString &text);
+    void exchangeFailed();
+    // A line in the journal when the link fails, and when it is back.
+    void journalLinkChange();
+
+    QByteArray m_reply; // the pieces of the reply that have arrived so far
+    QElapsedTimer m_replyWait; // since the request was sent
+    LinkState m_state = LinkState::Local;
+    QDateTime m_schedulesFrom;
+    bool m_journaledDown = false; // the journal says the link is down
+};

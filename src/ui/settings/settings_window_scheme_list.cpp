@@ -1,0 +1,134 @@
+// The settings window's scheme list in local mode: adding a scheme, deleting one after asking,
+// and moving one up or down, the list file written after every change.
+#include "ui/settings/settings_window.h"
+
+#include "core/common/globals.h"
+#include "core/schedule/scheme_list.h"
+#include "core/schedule/scheme_name.h"
+#include "core/schedule/scheme_paths.h"
+#include "ui/common/error_report.h"
+#include "ui/shell/message_window.h"
+#include "ui/shell/time_widget.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+void TForm3::wireSchemeListEditing()
+{
+    // Files are written: a failure is reported by the handler, in front of the user who acted.
+    connect(Image4, &QToolButton::clicked, this, reportingHandler([this] { Image4Click(); }));
+    connect(E1, &QAction::triggered, this, reportingHandler([this] { E1Click(); }));
+    connect(MenuItem8, &QAction::triggered, this,
+            reportingHandler([this] { MenuItem8Click(MenuItem8); }));
+    connect(MenuItem9, &QAction::triggered, this,
+            reportingHandler([this] { MenuItem8Click(MenuItem9); }));
+    connect(sEdit6, &QLineEdit::returnPressed, this, reportingHandler([this] { Image4Click(); }));
+}
+
+void TForm3::Image4Click()
+{
+    const QString name = sEdit6->text().trimmed();
+    const int count = sListView2->count();
+    if (name.isEmpty() || count >= kMaxSchemes) {
+        if (count == kMaxSchemes)
+            Form6->Soob(QStringLiteral("Количество распианий должно быть не более 10"), 0);
+        return;
+    }
+    if (!isUsableSchemeName(name)) {
+        Form6->Soob(QStringLiteral("Недопустимое имя расписания"), 0);
+        return;
+    }
+    if (!sListView2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
+        Form6->Soob(QStringLiteral("Такой расписание уже существует"), 0);
+        return;
+    }
+    if (!askToSaveEdits())
+        return;
+    sListView2->addItem(name);
+    selectScheme(name);
+    SaveSpisokLocal();
+    CreateNewShema(name);
+    loadIntoEditor(name);
+    sEdit6->clear();
+    sEdit6->setFocus();
+    sGroupBox6->setEnabled(true);
+    ComboEnabl();
+}
+
+void TForm3::E1Click()
+{
+    const QListWidgetItem *selected = sListView2->currentItem();
+    if (!selected)
+        return;
+    // Only the name outlives the question: a refresh meanwhile rebuilds the list's items.
+    const QString name = selected->text();
+    if (Dial(QStringLiteral("Вы действительно хотите удалить расписание звонков\r\n") + name
+             + QStringLiteral("?"))
+        != QStringLiteral("Да"))
+        return;
+    selected = sListView2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).value(0);
+    if (!selected || dir_spis != QLatin1String("local"))
+        return; // gone, or no longer a local scheme
+    if (name == m_editedScheme) {
+        m_editedScheme.clear(); // its edits go with it
+        markUnsaved(false);
+    } else if (!askToSaveEdits()) {
+        return;
+    }
+    Form1->Timer2->stop();
+    if (sListView2->count() == 1) {
+        sGroupBox6->setEnabled(false);
+        setBellGridBlank(grid);
+        Form1->hideArrows();
+        Form1->Label1->hide();
+    }
+    QFile::remove(schemeFilePath(name));
+    {
+        const QSignalBlocker quiet(sListView2);
+        delete sListView2->takeItem(sListView2->row(selected));
+    }
+    shema = {};
+    setBellGridBlank(grid);
+    SaveSpisokLocal();
+    if (sListView2->count() == 0) {
+        m_editedScheme.clear();
+        followCurrentScheme();
+        return;
+    }
+    selectScheme(sListView2->item(0)->text());
+    shem_num = 1;
+    loadIntoEditor(sListView2->item(0)->text());
+    Form1->startScheme(sListView2->item(0)->text());
+}
+
+void TForm3::MenuItem8Click(QAction *item)
+{
+    const int s = sListView2->currentRow();
+    const int t = item->property("tag").toInt();
+    if (s < 0 || s + t < 0 || s + t >= sListView2->count())
+        return;
+    // The scheme in force keeps its place in the widget: shem_num follows it. The editor keeps
+    // what it holds, unsaved edits included: the moved scheme is still the one it edits.
+    const int inForce = shem_num - 1;
+    {
+        const QSignalBlocker quiet(sListView2);
+        QListWidgetItem *moved = sListView2->takeItem(s);
+        sListView2->insertItem(s + t, moved);
+        sListView2->setCurrentRow(s + t);
+    }
+    followCurrentScheme();
+    if (inForce == s)
+        shem_num = s + t + 1;
+    else if (inForce == s + t)
+        shem_num = s + 1;
+    SaveSpisokLocal();
+    ComboEnabl();
+}

@@ -1,0 +1,230 @@
+// The settings window's operations on the scheme list and the scheme files of the mode folder.
+#include "ui/settings/settings_window.h"
+
+#include "core/common/globals.h"
+#include "core/common/text_file.h"
+#include "core/schedule/scheme_file.h"
+#include "core/schedule/scheme_list.h"
+#include "core/schedule/scheme_name.h"
+#include "core/schedule/scheme_paths.h"
+#include "core/server/http_fetch.h"
+#include "core/server/refresh_budget.h"
+#include "ui/common/error_report.h"
+#include "ui/common/named_control.h"
+#include "ui/server/server_link.h"
+#include "ui/shell/time_widget.h"
+#include "ui/timetable/timetable_window.h"
+
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+QString *const messages[] = { &zakonch1, &zakonch2, &zakonch3, &zakonch4 };
+
+// A scheme that fails to download or to be stored keeps its cached copy, if it has one, and
+// the load goes on with the next name.
+void downloadScheme(const QString &name, const RefreshBudget &budget)
+{
+    const QString scheme
+        = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), name + QStringLiteral(".ini")),
+                     budget.limits(kSchemeFileMaxBytes));
+    // An empty reply (a server error, a file gone) keeps the cached copy too.
+    if (scheme != kDownloadError && !scheme.trimmed().isEmpty())
+        reportingErrors([&] { Form3->SaveWeb(scheme, name); });
+}
+
+} // namespace
+
+void TForm3::loadSchemeNames(bool downloadSchemes)
+{
+    if (!QFile::exists(schemeListPath()))
+        return;
+    SchemeList list;
+    // A list file that cannot be read is reported and lists nothing.
+    if (!reportingErrors([&] {
+            list = parseSchemeList(TextFile::readLines(schemeListPath(), kSchemeListLines));
+        }))
+        return;
+    for (int i = 0; i < 4; ++i)
+        *messages[i] = messageOrDefault(i, list.messages[i]);
+    const RefreshBudget budget;
+    for (const QString &name : list.names) {
+        sListView2->addItem(name);
+        if (downloadSchemes && Switch == 0)
+            downloadScheme(name, budget);
+    }
+}
+
+void TForm3::LoadSpisok(bool downloadSchemes)
+{
+    // A refresh that brings the scheme in force back keeps the state acted upon, so a bell that
+    // fell due while the refresh blocked still rings on the next tick.
+    const QString inForce = Form1->schemeNameInForce();
+    const int statusActedUpon = star_status;
+    const int silentStart = start_prog;
+    Form1->Timer2->stop();
+    if (Switch != 0)
+        link->Timer2->stop();
+    const QSignalBlocker quiet(sListView2); // the editor is loaded below, once
+    sListView2->clear();
+    shema = {};
+    m_editedScheme.clear();
+    markUnsaved(false);
+    loadSchemeNames(downloadSchemes);
+    Form1->loadSchoolCalendar(); // its scheme names are checked against the list just read
+
+    if (sListView2->count() == 0) {
+        sGroupBox6->setEnabled(false);
+        Form1->hideArrows();
+        Form1->Label1->setText(QStringLiteral("Список звонков пуст"));
+        Form1->Label1->show();
+        Form2->Rectangle3->setProperty("tag", 0);
+        setBellGridBlank(grid);
+        return;
+    }
+
+    Form1->showArrows(sRadioButton1->isChecked());
+    int j = 0;
+    if (!tek_spis.isEmpty()) {
+        const auto found
+            = sListView2->findItems(tek_spis, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (!found.isEmpty())
+            j = sListView2->row(found.last());
+    }
+    shem_num = j + 1;
+    sListView2->setCurrentRow(j);
+    const QString name = sListView2->item(j)->text();
+    // A scheme that cannot be read is reported; the list still comes up and the tick runs.
+    reportingErrors([&] { ListView2Click(); });
+    sGroupBox6->setEnabled(true);
+    Form1->loadSchemeInForce(name);
+    start_prog = 1;
+    star_status = 0;
+    if (!tek_spis.isEmpty() && name == tek_spis && inForce == tek_spis) {
+        star_status = statusActedUpon;
+        start_prog = silentStart;
+    }
+    Form1->Timer2->start();
+}
+
+void TForm3::SaveSpisokLocal()
+{
+    std::array<QString, 4> texts;
+    for (int i = 0; i < 4; ++i)
+        texts[i] = *messages[i] = messageOrDefault(i, *messages[i]);
+    TextFile::writeLines(schemeListPath(), schemeListLines(texts, schemeNames()));
+}
+
+QStringList TForm3::schemeNames() const
+{
+    QStringList names;
+    for (int i = 0; i < sListView2->count(); ++i)
+        names << sListView2->item(i)->text();
+    return names;
+}
+
+void TForm3::LoadShema(const QString &im)
+{
+    if (!isUsableSchemeName(im) || !QFile::exists(schemeFilePath(im)))
+        return;
+    shema = shemaFromSchemeLines(TextFile::readLines(schemeFilePath(im), kLessonRows));
+}
+
+void TForm3::CreateNewShema(const QString &im)
+{
+    if (isUsableSchemeName(im))
+        TextFile::writeLines(schemeFilePath(im), blankSchemeLines());
+}
+
+void TForm3::SaveShemaFile(const QString &im)
+{
+    normaliseShema(shema);
+    if (isUsableSchemeName(im))
+        TextFile::writeLines(schemeFilePath(im), schemeFileLines(shema));
+}
+
+void TForm3::ListView2Click()
+{
+    const QListWidgetItem *selected = sListView2->currentItem();
+    followCurrentScheme();
+    if (!selected)
+        return;
+    const QString name = selected->text();
+    if (!askToSaveEdits()) {
+        selectScheme(m_editedScheme); // the edits stay on screen, with their scheme highlighted
+        return;
+    }
+    loadIntoEditor(name);
+}
+
+void TForm3::loadIntoEditor(const QString &name)
+{
+    const HandlersPaused paused(combo_vibor);
+    grid.denradbut[editorWeekday()]->setChecked(true);
+    shema = shemaFromSchemeLines(blankSchemeLines()); // a scheme without a file shows blank
+    m_editedScheme = name;
+    markUnsaved(false);
+    LoadShema(name);
+    LoadDen(editorWeekday());
+}
+
+void TForm3::followCurrentScheme()
+{
+    const int row = sListView2->currentRow();
+    MenuItem8->setEnabled(row > 0);
+    MenuItem9->setEnabled(row >= 0 && row < sListView2->count() - 1);
+    E1->setEnabled(row >= 0);
+}
+
+void TForm3::selectScheme(const QString &name)
+{
+    const auto found = sListView2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const QSignalBlocker quiet(sListView2);
+    sListView2->setCurrentItem(found.value(0));
+    followCurrentScheme();
+}
+
+bool TForm3::askToSaveEdits()
+{
+    if (!m_unsaved || m_editedScheme.isEmpty() || m_question)
+        return true;
+    const QString name = m_editedScheme;
+    const QString answer = Dial(QStringLiteral("Сохранить изменения в схеме «%1»?").arg(name));
+    if (!m_unsaved || m_editedScheme != name)
+        return true; // the list was reloaded meanwhile: nothing of those edits is left to save
+    if (answer != QStringLiteral("Да")) {
+        // Dropped on every weekday: the editor shows the scheme as its file has it.
+        reportingErrors([this] { loadIntoEditor(m_editedScheme); });
+        return true;
+    }
+    return reportingErrors([this] { saveEditedScheme(); });
+}
+
+void TForm3::saveEditedScheme()
+{
+    gridIntoShema(editorWeekday());
+    SaveShemaFile(m_editedScheme);
+    markUnsaved(false);
+}
+
+void TForm3::ComboEnabl()
+{
+    setBellGridEditable(grid, Switch == 0, sListView2->count() == 0);
+}
+
+void TForm3::Pereschet_num_ur()
+{
+    numberBellGridRows(grid, nul_ur);
+}

@@ -1,0 +1,48 @@
+#include "ui/shell/quiet_day.h"
+
+#include "core/common/clock.h"
+#include "core/settings/settings_layout.h"
+#include "ui/common/error_report.h"
+
+#include <QAction>
+#include <QSignalBlocker>
+
+QuietDay::QuietDay(QObject *parent)
+    : QObject(parent), action(new QAction(QStringLiteral("Без звонков сегодня"), this))
+{
+    action->setObjectName(QStringLiteral("N9"));
+    action->setCheckable(true);
+    // However the entry changes (a click, the keyboard, an accessibility action).
+    connect(action, &QAction::toggled, this,
+            [this](bool on) { setDay(on ? Clock::bellTime().date() : QDate()); });
+}
+
+bool QuietDay::storedFor(const QString &stored, const QDate &today)
+{
+    return QDate::fromString(stored, Qt::ISODate) == today;
+}
+
+void QuietDay::load(const QDate &today)
+{
+    m_day = storedFor(readSetting(Cell::QuietDay), today) ? today : QDate();
+    const QSignalBlocker quiet(action);
+    action->setChecked(m_day.isValid());
+    if (m_day.isValid())
+        Q_EMIT changed(true);
+}
+
+bool QuietDay::isOn(const QDate &today)
+{
+    if (m_day.isValid() && m_day != today)
+        action->setChecked(false); // midnight has passed
+    return m_day.isValid();
+}
+
+void QuietDay::setDay(const QDate &day)
+{
+    m_day = day;
+    reportingErrors([&] {
+        writeSetting(Cell::QuietDay, day.isValid() ? day.toString(Qt::ISODate) : QString());
+    });
+    Q_EMIT changed(day.isValid());
+}

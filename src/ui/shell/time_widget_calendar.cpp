@@ -1,0 +1,83 @@
+// The time widget's school calendar: the rules of the mode folder's calendar.ini, and what the
+// day's rule makes of the tick: another scheme's times, another weekday's, or no bells at all.
+#include "ui/shell/time_widget.h"
+
+#include "core/common/globals.h"
+#include "core/schedule/scheme_paths.h"
+#include "ui/common/error_report.h"
+#include "ui/settings/settings_window.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+
+namespace {
+
+// Tells a calendar.ini written since the last read (or another mode folder's) from the one read.
+QString calendarFileStamp()
+{
+    const QFileInfo file(schoolCalendarPath());
+    if (!file.exists())
+        return file.filePath();
+    return QStringLiteral("%1|%2|%3")
+        .arg(file.filePath())
+        .arg(file.size())
+        .arg(file.lastModified().toMSecsSinceEpoch());
+}
+
+} // namespace
+
+void TForm1::loadSchoolCalendar()
+{
+    m_calendar.clear();
+    m_dayScheme = {};
+    m_calendarStamp = calendarFileStamp();
+    reportingErrors([&] {
+        const SchoolCalendar calendar
+            = parseSchoolCalendar(readSchoolCalendarFile(), Form3->schemeNames());
+        m_calendar = calendar.rules;
+        // One message for all the bad lines, once for each change of the file or of what it
+        // finds wrong: the list is read again at every refresh.
+        const QString message = calendarProblemsMessage(calendar.problems);
+        const QString shown = m_calendarStamp + QLatin1Char('\n') + message;
+        if (!message.isEmpty() && shown != m_calendarProblemsShown)
+            showError(message);
+        m_calendarProblemsShown = shown;
+    });
+}
+
+void TForm1::followSchoolCalendarFile()
+{
+    if (calendarFileStamp() != m_calendarStamp)
+        loadSchoolCalendar();
+}
+
+TForm1::DayPlan TForm1::dayPlan(const QDate &day)
+{
+    DayPlan plan { schemeNameInForce(), &zvon, day.dayOfWeek(), std::nullopt };
+    const std::optional<CalendarRule> rule = calendarRuleFor(m_calendar, day);
+    if (!rule)
+        return plan;
+    plan.rule = rule;
+    switch (rule->kind) {
+    case CalendarRule::Kind::NoBells:
+        break;
+    case CalendarRule::Kind::AsWeekday:
+        plan.weekday = rule->weekday;
+        break;
+    case CalendarRule::Kind::Scheme:
+        // Read once for the day; the scheme the user chose stays in force for the next one.
+        if (m_dayScheme.day != day || m_dayScheme.name != rule->text) {
+            m_dayScheme = { day, rule->text, {}, false };
+            reportingErrors([&] {
+                if (const std::optional<Zvon> times = readSchemeTimes(rule->text)) {
+                    m_dayScheme.times = *times;
+                    m_dayScheme.loaded = true;
+                }
+            });
+        }
+        plan.name = rule->text;
+        plan.times = m_dayScheme.loaded ? &m_dayScheme.times : nullptr;
+        break;
+    }
+    return plan;
+}

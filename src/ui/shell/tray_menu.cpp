@@ -1,0 +1,180 @@
+// The tray icon of the time widget, its menu, and the windows the menu opens.
+#include "ui/shell/time_widget.h"
+
+#include "core/common/clock.h"
+#include "core/common/data_folder.h"
+#include "core/common/globals.h"
+#include "ui/common/named_control.h"
+#include "ui/common/pictures.h"
+#include "ui/schedule/calendar_window.h"
+#include "ui/settings/settings_window.h"
+#include "ui/shell/quiet_day.h"
+#include "ui/shell/side_panel.h"
+#include "ui/shell/tray_kind.h"
+#include "ui/timetable/free_rooms_window.h"
+#include "ui/timetable/timetable_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QFrame>
+#include <QIcon>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace {
+
+// A desktop session that is still starting may have no tray yet: look again every 5 s for a
+// minute; the program works without the icon meanwhile.
+constexpr int kTrayRetryMs = 5000;
+constexpr int kTrayTries = 12;
+
+} // namespace
+
+void TForm1::buildTray()
+{
+    TrayIcon = new QSystemTrayIcon(this);
+    TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
+    updateTrayToolTip();
+    const QString logoFile = inDataFolder(QStringLiteral("logo.ico"));
+    const QIcon logo(logoFile);
+    const bool hasLogo = QFileInfo(logoFile).isFile() && !logo.availableSizes().isEmpty();
+    m_trayIcon = hasLogo ? logo : programIcon();
+    TrayIcon->setIcon(m_trayIcon);
+    QApplication::setWindowIcon(TrayIcon->icon());
+    connect(TrayIcon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                const TrayActivation activation = reason == QSystemTrayIcon::DoubleClick
+                    ? TrayActivation::Double
+                    : reason == QSystemTrayIcon::Trigger ? TrayActivation::Single
+                                                         : TrayActivation::Other;
+                if (activationOpensSettings(activation, m_singleActivationTray))
+                    TrayDblClick();
+            });
+
+    PopupVCL = named(new QMenu(this), "PopupVCL");
+    connect(PopupVCL, &QMenu::aboutToShow, this, &TForm1::PopupVCLPopup);
+    connect(PopupVCL, &QMenu::aboutToHide, this, &TForm1::PopupVCLClose);
+    QMenu *bells = PopupVCL->addMenu(QStringLiteral("Звонки"));
+    bells->menuAction()->setObjectName(QStringLiteral("N1"));
+    const auto entry = [this](QMenu *menu, const QString &caption, const char *name) {
+        QAction *action = named(menu->addAction(caption), name);
+        connect(action, &QAction::triggered, this, &TForm1::MenuVCL);
+        return action;
+    };
+    entry(bells, QStringLiteral("Настройка"), "N5");
+    entry(bells, QStringLiteral("Обновить"), "N6");
+    entry(bells, QStringLiteral("Календарь"), "N7");
+    entry(bells, QStringLiteral("Журнал звонков"), "N8");
+    quietDay = new QuietDay(this);
+    bells->addAction(quietDay->action);
+    connect(quietDay, &QuietDay::changed, this, &TForm1::quietDayChanged);
+    mas_popup_men[2] = entry(PopupVCL, QStringLiteral("Расписание уроков"), "N2");
+    mas_popup_men[3] = entry(PopupVCL, QStringLiteral("Меню"), "N3");
+    mas_popup_men[4] = entry(PopupVCL, QStringLiteral("Выход"), "N4");
+    TrayIcon->setContextMenu(PopupVCL);
+    showTrayIconWhenTrayExists();
+}
+
+void TForm1::setClockWords(const QString &words)
+{
+    m_clockWords = words;
+    updateTrayToolTip();
+}
+
+void TForm1::quietDayChanged(bool on)
+{
+    TrayIcon->setIcon(on ? crossedOut(m_trayIcon) : m_trayIcon);
+    updateTrayToolTip();
+    if (on && Timer1->isActive())
+        StopMusic();
+    journal(on ? QStringLiteral("Без звонков сегодня: включено")
+               : QStringLiteral("Без звонков сегодня: выключено"));
+}
+
+void TForm1::updateTrayToolTip()
+{
+    QStringList lines { QStringLiteral("Звенира \"Велмора\"") };
+    if (quietDay && quietDay->action->isChecked())
+        lines << QStringLiteral("Без звонков сегодня: звонков и музыки нет до полуночи");
+    if (!m_clockWords.isEmpty())
+        lines << m_clockWords;
+    TrayIcon->setToolTip(lines.join(QLatin1Char('\n')));
+}
+
+void TForm1::showTrayIconWhenTrayExists()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable() || ++m_trayTries >= kTrayTries) {
+        m_singleActivationTray = trayReportsSingleActivationsOnly(); // as Qt decides at show
+        TrayIcon->show();
+        return;
+    }
+    QTimer::singleShot(kTrayRetryMs, this, &TForm1::showTrayIconWhenTrayExists);
+}
+
+void TForm1::MenuVCL()
+{
+    const QString name = sender() ? sender()->objectName() : QString();
+    if (name == QLatin1String("N2"))
+        ClickRasp();
+    else if (name == QLatin1String("N3"))
+        ClickMenu();
+    else if (name == QLatin1String("N4"))
+        QApplication::quit();
+    else if (name == QLatin1String("N5"))
+        LoadOknoNastrojki(0);
+    else if (name == QLatin1String("N6")) {
+        tek_spis = schemeNameInForce(); // the list read again keeps the scheme in force
+        Form3->ServLockal();
+    } else if (name == QLatin1String("N7")) {
+        Form3->calendarWindow->showCalendar();
+    } else if (name == QLatin1String("N8")) {
+        openJournal();
+    }
+}
+
+void TForm1::TrayDblClick()
+{
+    LoadOknoNastrojki(0);
+}
+
+void TForm1::PopupVCLPopup()
+{
+    Form4->Timer3->stop();
+}
+
+void TForm1::PopupVCLClose()
+{
+    Form4->Timer3->start();
+}
+
+namespace {
+
+// The timetable window set to today with its areas hidden, until a load decides what to show.
+void prepareForToday()
+{
+    {
+        const HandlersPaused paused(dat_vibor);
+        Form2->DateEdit1->setDate(Clock::now().date());
+    }
+    Form7->hide();
+    for (QWidget *area : { Form2->Rct_rasp, Form2->Rct_menu, Form2->Rct_osh, Form2->Rct_uch })
+        area->hide();
+}
+
+} // namespace
+
+void TForm1::ClickRasp()
+{
+    prepareForToday();
+    Form2->LoadRasp();
+}
+
+void TForm1::ClickMenu()
+{
+    prepareForToday();
+    Form2->Rectangle3->hide();
+    Form2->LoadMenu();
+}
