@@ -1,7 +1,9 @@
 #include "app/all_windows.h"
 
 #include "app/startup.h"
+#include "core/common/globals.h"
 #include "core/schedule/single_instance.h"
+#include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/common/error_report.h"
 #include "ui/settings/settings_window.h"
@@ -13,6 +15,8 @@
 
 #include <QTimer>
 
+SettingsModel *settingsModel = nullptr;
+
 void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
 {
     // Another copy runs: only its message, before any window, timer or the settings file, so
@@ -23,10 +27,14 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
         Form6->Soob(QStringLiteral("Программа уже запущена"), 1);
         return;
     }
-    Form1 = new TForm1(makePlayer);
-    Form2 = new TForm2;
-    Form3 = new TForm3(makePlayer);
-    Form4 = new TForm4;
+    settingsModel = new SettingsModel;
+    // The zero lesson's row numbers hold even where the setting cannot be stored.
+    settingsModel->whenChanged(Cell::ZeroLesson, settingsModel,
+                               [] { nul_ur = settingsModel->flag(Cell::ZeroLesson) ? 1 : 0; });
+    Form1 = new TForm1(settingsModel, makePlayer);
+    Form2 = new TForm2(settingsModel);
+    Form3 = new TForm3(settingsModel, makePlayer);
+    Form4 = new TForm4(settingsModel);
     Form6 = new TForm6;
     if (startUp == StartUp::Run)
         reportingErrors(::startUp);
@@ -47,6 +55,8 @@ void destroyAllWindows()
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+    delete settingsModel;
+    settingsModel = nullptr;
     rasp = {}; // its cells went with the timetable window
     releaseSingleInstance();
 }

@@ -3,9 +3,14 @@
 
 #include "core/schedule/media_player.h"
 
+class SettingsModel;
+
 enum class StartUp { Run, Skip };
 
-// Time widget, timetable window, settings window, side panel, message window and free rooms
+// The settings every window reads, made before the windows; null without them.
+extern SettingsModel *settingsModel;
+
+// The settings, then the time widget, timetable window, settings window, side panel, message window and free rooms
 // window; the players come from makePlayer. With StartUp::Run the start-up sequence runs once the
 // message window exists, as the program does; window tests skip it.
 void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp = StartUp::Skip);

@@ -1,8 +1,10 @@
 // The settings window against a real settings file: what the load puts into the controls and
 // globals, what each control stores and does when it changes, and closing the window.
+#include "app/all_windows.h"
 #include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/settings/settings_layout.h"
+#include "core/settings/settings_model.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
 #include "ui/settings/settings_window.h"
@@ -393,7 +395,7 @@ void TestSettingsControls::soundChoiceStoresAndEnables()
     QCOMPARE(readSetting(Cell::BreakRandom), QStringLiteral("0"));
 
     Form3->ComboBox2->addItems({ "a.mp3", "b.mp3" });
-    writeSetting(Cell::BreakIndex, QStringLiteral("1"));
+    settingsModel->setText(Cell::BreakIndex, QStringLiteral("1"));
     Form3->RadioButton4->click();
     Form3->RadioButton3->click();
     QCOMPARE(Form3->ComboBox2->currentIndex(), 1);
@@ -403,7 +405,7 @@ void TestSettingsControls::soundChoiceStoresAndEnables()
     QVERIFY(!Form3->ComboBox2->isEnabled());
     QCOMPARE(readSetting(Cell::BreakRandom), QStringLiteral("1"));
 
-    writeSetting(Cell::BreakIndex, QStringLiteral("5"));
+    settingsModel->setText(Cell::BreakIndex, QStringLiteral("5"));
     combo_vibor = 0; // the program's own filling stores nothing
     Form3->ComboBox2->setCurrentIndex(0);
     combo_vibor = 1;

@@ -13,9 +13,6 @@ struct WarningDue
     QTime at; // the lesson's start less the lead time
 };
 
-// The lead times the settings offer, in minutes; 0 is off.
-inline constexpr int kWarningLeadChoices[] = { 0, 1, 2, 3, 5 };
-
 // The warning whose moment has come by `input.now` and whose lesson has not yet begun at
 // `input.now`'s lead time later; nothing when the lead is 0, the lead time runs past midnight,
 // or no lesson starts within it.

@@ -3,7 +3,6 @@
 #include "core/common/data_folder.h"
 #include "core/common/globals.h"
 #include "core/settings/autostart_platform.h"
-#include "core/settings/settings_layout.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,7 +64,6 @@ QString shortcutFileName()
 void autostartSwitchedOn()
 {
     makeShortcuts();
-    writeFlag(Cell::Autostart, true);
 }
 
 void autostartSwitchedOff()
@@ -75,7 +73,6 @@ void autostartSwitchedOff()
         QFile::remove(startup);
     if (QFile::exists(inDataFolderShortcut()))
         QFile::remove(inDataFolderShortcut());
-    writeFlag(Cell::Autostart, false);
 }
 
 void renewAutostart(bool on)

@@ -13,8 +13,8 @@ QString findStartupFolder();
 // platform's extension ("bells.desktop").
 QString shortcutFileName();
 
-void autostartSwitchedOn(); // shortcut made and copied; the flag stored as "1"
-void autostartSwitchedOff(); // both shortcuts removed; the flag stored as "0"
+void autostartSwitchedOn(); // shortcut made and copied
+void autostartSwitchedOff(); // both shortcuts removed
 // At every start: renewed when on; when off, the startup folder's shortcut goes, but only
 // when it starts this program.
 void renewAutostart(bool on);

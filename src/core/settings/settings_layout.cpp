@@ -4,6 +4,9 @@
 
 #include "core/common/app_error.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kTable = QStringLiteral("Setting");
@@ -26,6 +29,51 @@ void store(SettingCell cell, const QString &value)
 }
 
 } // namespace
+
+namespace {
+
+bool numberWithin(const QString &text, int lowest, int highest)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok && value >= lowest && value <= highest;
+}
+
+} // namespace
+
+bool isPercent(const QString &stored)
+{
+    return numberWithin(stored, 0, 100);
+}
+
+bool isColumnWidth(const QString &stored)
+{
+    return numberWithin(stored, 55, 100);
+}
+
+bool isGridClassCount(const QString &stored)
+{
+    return numberWithin(stored, 1, 200);
+}
+
+bool isGridLessonCount(const QString &stored)
+{
+    return numberWithin(stored, 1, 20);
+}
+
+bool isOfferedWarningLead(const QString &stored)
+{
+    bool ok = false;
+    const int minutes = stored.toInt(&ok);
+    return ok
+        && std::find(std::begin(kWarningLeadChoices), std::end(kWarningLeadChoices), minutes)
+        != std::end(kWarningLeadChoices);
+}
+
+bool operator==(const SettingCell &a, const SettingCell &b)
+{
+    return a.id == b.id && qstrcmp(a.column, b.column) == 0;
+}
 
 QString readSetting(SettingCell cell)
 {

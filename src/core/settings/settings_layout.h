@@ -1,4 +1,5 @@
-// Which cell of the settings table holds which setting, and typed access to a cell.
+// Which cell of the settings table holds which setting, each setting's initial value and the
+// values it may take, and typed access to a cell.
 #pragma once
 
 #include <QString>
@@ -8,6 +9,8 @@ struct SettingCell
     const char *column;
     int id;
 };
+
+bool operator==(const SettingCell &a, const SettingCell &b);
 
 namespace Cell {
 inline constexpr SettingCell Organizac { "set_1", 1 }; // organisation name for captions
@@ -44,6 +47,63 @@ inline constexpr SettingCell ServerClock { "set_1", 11 }; // "1": the bells on t
 inline constexpr SettingCell QuietDay { "set_2", 11 }; // "2026-12-13": no bells that day
 inline constexpr SettingCell HideOverFullScreen { "set_3", 11 };
 } // namespace Cell
+
+// What a stored number may be; a stored number that is not is put back to the value in force.
+bool isPercent(const QString &stored); // a volume, 0 to 100
+bool isColumnWidth(const QString &stored); // 55 to 100 pixels
+bool isGridClassCount(const QString &stored); // 1 to 200
+bool isGridLessonCount(const QString &stored); // 1 to 20
+bool isOfferedWarningLead(const QString &stored); // one of kWarningLeadChoices
+
+// The warning's lead times the settings offer, in minutes; 0 is off.
+inline constexpr int kWarningLeadChoices[] = { 0, 1, 2, 3, 5 };
+
+// One setting: its cell, the value in force before the store is read (every option off, the
+// volumes silent, no sound file chosen, each control as the settings window makes it), and for a
+// number the values it may take.
+struct SettingEntry
+{
+    SettingCell cell;
+    const char *initial;
+    bool (*usable)(const QString &stored) = nullptr; // any text when null
+};
+
+// Every setting the program keeps, one row each. A new setting is a cell above, a row here and
+// its row or column in the template script.
+inline constexpr SettingEntry kSettingEntries[] = {
+    { Cell::Organizac, "" },
+    { Cell::ServerAddress, "" },
+    { Cell::ServerPort, "" },
+    { Cell::BellsOn, "0" },
+    { Cell::BellKindVoice, "1" },
+    { Cell::LocalMode, "0" },
+    { Cell::WhiteText, "1" },
+    { Cell::SidePanelShown, "0" },
+    { Cell::BellVolume, "0", isPercent },
+    { Cell::MusicVolume, "0", isPercent },
+    { Cell::LessonStartRandom, "0" },
+    { Cell::LessonStartIndex, "-1" },
+    { Cell::BreakRandom, "1" },
+    { Cell::BreakIndex, "-1" },
+    { Cell::LessonsOverRandom, "1" },
+    { Cell::LessonsOverIndex, "-1" },
+    { Cell::WidgetShown, "0" },
+    { Cell::BreakMusic, "0" },
+    { Cell::ZeroLesson, "0" },
+    { Cell::BreakInsteadOfEnd, "0" },
+    { Cell::Autostart, "0" },
+    { Cell::SchemesInOrder, "0" },
+    { Cell::ColumnWidth, "55", isColumnWidth },
+    { Cell::GridClasses, "17", isGridClassCount },
+    { Cell::GridLessons, "6", isGridLessonCount },
+    { Cell::GridResetDate, "" },
+    { Cell::WarningLead, "0", isOfferedWarningLead },
+    { Cell::WarningRandom, "0" },
+    { Cell::WarningIndex, "-1" },
+    { Cell::ServerClock, "0" },
+    { Cell::QuietDay, "" },
+    { Cell::HideOverFullScreen, "0" },
+};
 
 QString readSetting(SettingCell cell);
 // Only the exact text "1" is on.

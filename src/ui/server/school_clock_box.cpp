@@ -3,14 +3,14 @@
 #include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/server/school_clock.h"
-#include "core/settings/settings_layout.h"
-#include "ui/common/error_report.h"
+#include "core/settings/settings_model.h"
+#include "ui/common/setting_bindings.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QVBoxLayout>
 
-SchoolClockBox::SchoolClockBox(QWidget *parent)
+SchoolClockBox::SchoolClockBox(SettingsModel *settings, QWidget *parent)
     : QWidget(parent),
       useServerClock(new QCheckBox(QStringLiteral("Звонить по часам сервера"), this)),
       offsetWords(new QLabel(this))
@@ -26,16 +26,8 @@ SchoolClockBox::SchoolClockBox(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(offsetWords);
     layout->addWidget(useServerClock);
-    connect(useServerClock, &QCheckBox::toggled, this, [this](bool on) {
-        reportingErrors([on] { writeFlag(Cell::ServerClock, on); });
-        apply();
-    });
-}
-
-void SchoolClockBox::loadSetting()
-{
-    const SettingsLoading loading;
-    useServerClock->setChecked(readFlag(Cell::ServerClock));
+    settings->whenChanged(Cell::ServerClock, this, [this] { apply(); });
+    bindFlag(useServerClock, settings, Cell::ServerClock);
 }
 
 void SchoolClockBox::setMeasuredOffset(qint64 offsetMs)

@@ -7,18 +7,17 @@
 
 class QCheckBox;
 class QLabel;
+class SettingsModel;
 
 class SchoolClockBox : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SchoolClockBox(QWidget *parent = nullptr);
+    SchoolClockBox(SettingsModel *settings, QWidget *parent);
 
-    QCheckBox *useServerClock; // "Звонить по часам сервера"
+    QCheckBox *useServerClock; // "Звонить по часам сервера", bound to its setting
     QLabel *offsetWords; // "Часы компьютера отстают от сервера на ...", hidden when close enough
 
-    // The stored choice into the check box, without storing it again.
-    void loadSetting();
     // A refresh's measured offset of the server's clock from this computer's, in milliseconds.
     void setMeasuredOffset(qint64 offsetMs);
     // Puts the bells on the measured offset when the check box is on in server mode, else on the

@@ -5,8 +5,9 @@
 #include "core/common/data_folder.h"
 #include "core/common/globals.h"
 #include "core/settings/autostart.h"
-#include "core/settings/settings_layout.h"
+#include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
+#include "ui/common/setting_bindings.h"
 #include "ui/server/server_link.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
@@ -22,119 +23,108 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
-
-namespace {
-
-// A check box stores its flag at every change, then has its effect.
-void storeFlagOf(QCheckBox *box, SettingCell cell, const std::function<void(bool)> &effect = {})
-{
-    QObject::connect(box, &QCheckBox::toggled, box, [cell, effect](bool on) {
-        writeFlag(cell, on);
-        if (effect)
-            effect(on);
-    });
-}
-
-void storeValueOf(QSlider *slider, SettingCell cell, const std::function<void(int)> &effect = {})
-{
-    QObject::connect(slider, &QSlider::valueChanged, slider, [cell, effect](int value) {
-        writeSetting(cell, QString::number(value));
-        if (effect)
-            effect(value);
-    });
-}
-
-// Runs `action` whenever the radio button becomes the selected one, however that happens: a
-// click, a key, or a screen reader's toggle.
-void onSelected(QRadioButton *button, const std::function<void()> &action)
-{
-    QObject::connect(button, &QRadioButton::toggled, button, [action](bool on) {
-        if (on)
-            action();
-    });
-}
-
-// A radio button stores its value when it becomes the selected one; while the stored settings
-// are being loaded nothing is written back.
-void storeOnSelect(QRadioButton *button, SettingCell cell, const char *value,
-                   const std::function<void()> &effect = {})
-{
-    onSelected(button, [cell, value, effect] {
-        if (effect)
-            effect();
-        writeSetting(cell, QLatin1String(value));
-    });
-}
-
-} // namespace
+#include <algorithm>
 
 void TForm3::wireSettingControls()
 {
-    storeFlagOf(CheckBox1, Cell::BellsOn, [this](bool on) { showBellBoxes(on); });
-    storeOnSelect(sRadioButton3, Cell::BellKindVoice, "1");
-    storeOnSelect(sRadioButton4, Cell::BellKindVoice, "0");
-    storeOnSelect(sRadioButton1, Cell::WhiteText, "1", [] { Form1->setTextColour(true); });
-    storeOnSelect(sRadioButton2, Cell::WhiteText, "0", [] { Form1->setTextColour(false); });
-    storeFlagOf(sCheckBox1, Cell::SidePanelShown, [](bool on) { Form4->setVisible(on); });
-    storeFlagOf(CheckBox2, Cell::WidgetShown, [](bool on) { Form1->setVisible(on); });
-    storeFlagOf(CheckBox3, Cell::BreakMusic);
-    // nul_ur comes first: it holds even when the write fails.
-    connect(CheckBox4, &QCheckBox::toggled, this, [](bool on) {
-        nul_ur = on ? 1 : 0;
-        writeFlag(Cell::ZeroLesson, on);
+    SettingsModel *settings = m_settings;
+    bindFlag(CheckBox1, settings, Cell::BellsOn);
+    settings->whenChanged(Cell::BellsOn, this,
+                          [this] { showBellBoxes(m_settings->flag(Cell::BellsOn)); });
+    bindFlag(sRadioButton3, sRadioButton4, settings, Cell::BellKindVoice);
+    bindFlag(sRadioButton1, sRadioButton2, settings, Cell::WhiteText);
+    bindFlag(sCheckBox1, settings, Cell::SidePanelShown);
+    bindFlag(CheckBox2, settings, Cell::WidgetShown);
+    bindFlag(CheckBox3, settings, Cell::BreakMusic);
+    bindFlag(CheckBox4, settings, Cell::ZeroLesson);
+    bindFlag(CheckBox7, settings, Cell::BreakInsteadOfEnd);
+    bindFlag(hideOverFullScreen, settings, Cell::HideOverFullScreen);
+    bindFlag(CheckBox6, settings, Cell::SchemesInOrder);
+    // The box shows the flag; only a change by the user makes or removes the shortcut, which
+    // comes first, and then the flag is stored.
+    settings->whenChanged(Cell::Autostart, CheckBox5, [this] {
+        const QSignalBlocker quiet(CheckBox5);
+        CheckBox5->setChecked(m_settings->flag(Cell::Autostart));
     });
-    storeFlagOf(CheckBox7, Cell::BreakInsteadOfEnd);
-    storeFlagOf(hideOverFullScreen, Cell::HideOverFullScreen);
-    // The shortcut is made or removed first; each stores the flag itself.
-    connect(CheckBox5, &QCheckBox::toggled, this, [](bool on) {
-        reportingErrors([on] { on ? autostartSwitchedOn() : autostartSwitchedOff(); });
+    connect(CheckBox5, &QCheckBox::toggled, this, [this](bool on) {
+        reportingErrors([this, on] {
+            on ? autostartSwitchedOn() : autostartSwitchedOff();
+            m_settings->setFlag(Cell::Autostart, on);
+        });
     });
-    storeFlagOf(CheckBox6, Cell::SchemesInOrder);
-    storeValueOf(TrackBar1, Cell::BellVolume);
-    storeValueOf(TrackBar2, Cell::MusicVolume,
-                 [](int value) { Form1->MediaPlayer2->setVolume(value / 100.0); });
+    bindNumber(TrackBar1, settings, Cell::BellVolume);
+    bindNumber(TrackBar2, settings, Cell::MusicVolume);
     // The column width moves in steps of 5 however it is moved: a value between two steps is
-    // put on the nearer one, and that change is what is stored and applied.
+    // put on the nearer one, and that is the value of the setting.
+    TrackBar3->setValue(settings->number(Cell::ColumnWidth));
+    settings->whenChanged(Cell::ColumnWidth, TrackBar3,
+                          [this] { TrackBar3->setValue(m_settings->number(Cell::ColumnWidth)); });
     connect(TrackBar3, &QSlider::valueChanged, this, [this](int value) {
         const int step = TrackBar3->singleStep();
         const int snapped = (value + step / 2) / step * step;
-        if (snapped != value) {
+        if (snapped != value)
             TrackBar3->setValue(snapped);
-            return;
-        }
-        writeSetting(Cell::ColumnWidth, QString::number(value));
-        Form2->ShirColon();
+        else
+            m_settings->setNumber(Cell::ColumnWidth, value);
     });
 
-    connect(warningLead, &QComboBox::currentIndexChanged, this, [this] {
-        writeSetting(Cell::WarningLead, QString::number(warningLeadMinutes()));
+    const auto showWarningLead = [this] {
+        const int minutes = warningLeadMinutesOf(*m_settings);
+        const auto *choice
+            = std::find(std::begin(kWarningLeadChoices), std::end(kWarningLeadChoices), minutes);
+        warningLead->setCurrentIndex(static_cast<int>(choice - std::begin(kWarningLeadChoices)));
+    };
+    showWarningLead();
+    settings->whenChanged(Cell::WarningLead, warningLead, showWarningLead);
+    connect(warningLead, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const bool offered = index > 0 && index < static_cast<int>(std::size(kWarningLeadChoices));
+        m_settings->setNumber(Cell::WarningLead, offered ? kWarningLeadChoices[index] : 0);
     });
-    for (const SoundChoice &choice : soundChoices()) {
-        onSelected(choice.chosen, [choice] {
-            bool ok = false;
-            const int index = readSetting(choice.indexCell).toInt(&ok);
-            if (!ok)
-                return; // a stored index that is no number stops the handler before its write
-            choice.list->setCurrentIndex(index);
-            choice.enable(true);
-            writeSetting(choice.randomCell, QStringLiteral("0"));
-        });
-        onSelected(choice.random, [choice] {
-            choice.enable(false);
-            writeSetting(choice.randomCell, QStringLiteral("1"));
-        });
-        connect(choice.list, &QComboBox::currentIndexChanged, this, [choice](int index) {
-            if (combo_vibor == 1)
-                writeSetting(choice.indexCell, QString::number(index));
-        });
-    }
+    for (const SoundChoice &choice : soundChoices())
+        bindSoundChoice(choice);
     connect(Rectangle7, &QPushButton::clicked, this, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(inDataFolder(QStringLiteral("music"))));
     });
+}
+
+// "Выбранное" shows the stored file in the list and lets the user pick another; "Случайное"
+// leaves the list to the stored index and greys it. A list the program fills itself
+// (combo_vibor off) stores nothing.
+void TForm3::bindSoundChoice(const SoundChoice &choice)
+{
+    SettingsModel *settings = m_settings;
+    bindFlag(choice.random, choice.chosen, settings, choice.randomCell);
+    const auto showChoice = [settings, choice] {
+        const bool random = settings->flag(choice.randomCell);
+        if (!random)
+            choice.showStoredIndex(settings->text(choice.indexCell));
+        choice.enable(!random);
+    };
+    settings->whenChanged(choice.randomCell, choice.list, showChoice);
+    settings->whenChanged(choice.indexCell, choice.list, [settings, choice] {
+        choice.showStoredIndex(settings->text(choice.indexCell));
+    });
+    connect(choice.list, &QComboBox::currentIndexChanged, this, [settings, choice](int index) {
+        if (combo_vibor == 1)
+            settings->setNumber(choice.indexCell, index);
+    });
+}
+
+// A stored index beyond the list (a voice folder that lost files) shows no current item and
+// stays stored for when the files are back; one that is no number changes nothing.
+void TForm3::SoundChoice::showStoredIndex(const QString &stored) const
+{
+    bool ok = false;
+    const int index = stored.toInt(&ok);
+    if (!ok)
+        return;
+    const HandlersPaused paused(combo_vibor);
+    list->setCurrentIndex(index < list->count() ? index : -1);
 }
 
 void TForm3::SoundChoice::enable(bool chosenSound) const
@@ -156,9 +146,9 @@ void TForm3::showBellBoxes(bool bellsOn)
 void TForm3::saveOnClose()
 {
     if (sEdit2->text() != ip_serv || sEdit3->text() != port_serv) {
-        writeSetting(Cell::ServerAddress, sEdit2->text());
+        m_settings->setText(Cell::ServerAddress, sEdit2->text());
         ip_serv = sEdit2->text();
-        writeSetting(Cell::ServerPort, sEdit3->text());
+        m_settings->setText(Cell::ServerPort, sEdit3->text());
         port_serv = sEdit3->text();
     }
     Form1->Timer2->stop();

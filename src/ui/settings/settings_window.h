@@ -28,12 +28,13 @@ class QSlider;
 class QToolButton;
 class SchoolClockBox;
 class ServerLink;
+class SettingsModel;
 
 class TForm3 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TForm3(const PlayerFactory &makePlayer);
+    TForm3(SettingsModel *settings, const PlayerFactory &makePlayer);
     ~TForm3() override;
 
     QWidget *Rectangle4; // left column: the settings box over the bell schedule box
@@ -152,6 +153,7 @@ public:
 
     void Image5Click(); // one handler for the listen pictures
     int warningLeadMinutes() const; // 0 when the warning is off
+    SettingsModel *settings() const { return m_settings; }
 
     // One event's sound controls, its voice files and where its choice is stored.
     struct SoundChoice
@@ -163,6 +165,7 @@ public:
         SettingCell randomCell, indexCell;
         // The list and its listen picture: usable only when chosen and holding a file.
         void enable(bool chosenSound) const;
+        void showStoredIndex(const QString &stored) const;
     };
     // By BellEvent: lesson start, break, end of lessons, warning.
     std::array<SoundChoice, kBellEvents> soundChoices();
@@ -183,6 +186,7 @@ protected:
 
 private:
     void wireSettingControls();
+    void bindSoundChoice(const SoundChoice &choice);
     void wireBellEditor();
     void wireSchemeListEditing();
     void gridIntoShema(int day);
@@ -196,8 +200,7 @@ private:
     void nameControlsForAccessibility();
     void putStoredValuesIntoControls();
     void loadServerAddress();
-    void loadSoundChoice(const SoundChoice &choice);
-    void loadWarningLead();
+    void repairSoundIndex(const SoundChoice &choice);
     void loadGridSize();
     void buildServerBox(QGridLayout *settings);
     void loadSchemeNames(bool downloadSchemes);
@@ -208,6 +211,7 @@ private:
 
     void enableSchemeEditing(bool enabled);
 
+    SettingsModel *m_settings;
     std::unique_ptr<MediaPlayer> m_listenPlayer;
     QString m_designCaption; // `cap`: the caption the organisation's name is put after
     QEventLoop *m_question = nullptr; // the wait of Dial, while the question is open

@@ -6,7 +6,7 @@
 #include "core/common/text_file.h"
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
-#include "core/settings/settings_layout.h"
+#include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/server/school_clock_box.h"
@@ -84,7 +84,7 @@ QGroupBox *TForm3::buildLinkBox()
     LabelLink = named(new QLabel(box), "LabelLink");
     LabelLink->setTextFormat(Qt::PlainText);
     LabelLink->setWordWrap(true);
-    schoolClock = new SchoolClockBox(box);
+    schoolClock = new SchoolClockBox(m_settings, box);
     connect(schoolClock, &SchoolClockBox::wordsChanged, Form1, &TForm1::setClockWords);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(LabelLink);
@@ -107,7 +107,7 @@ void TForm3::DejstvSwitch()
 {
     // A mode that cannot be stored (a read-only data folder) is reported, and still applied:
     // the schedule must run either way.
-    reportingErrors([] { writeSetting(Cell::LocalMode, QString::number(Switch)); });
+    reportingErrors([this] { m_settings->setNumber(Cell::LocalMode, Switch); });
     Form1->journal(Switch == 0 ? QStringLiteral("Режим «Сервер»")
                                : QStringLiteral("Режим «Локально»"));
     Form1->Timer2->stop();

@@ -3,7 +3,7 @@
 #include "ui/settings/settings_window.h"
 
 #include "core/common/globals.h"
-#include "core/schedule/warning_bell.h"
+#include "core/settings/settings_model.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
 
@@ -167,10 +167,7 @@ std::array<TForm3::SoundChoice, kBellEvents> TForm3::soundChoices()
 
 int TForm3::warningLeadMinutes() const
 {
-    const int index = warningLead->currentIndex();
-    return index > 0 && index < static_cast<int>(std::size(kWarningLeadChoices))
-        ? kWarningLeadChoices[index]
-        : 0;
+    return warningLeadMinutesOf(*m_settings);
 }
 
 void TForm3::Image5Click()
@@ -184,7 +181,7 @@ void TForm3::Image5Click()
             return;
         MediaPlayer1->clear();
         MediaPlayer1->setFileName(file);
-        MediaPlayer1->setVolume(TrackBar1->value() / 100.0);
+        MediaPlayer1->setVolume(m_settings->number(Cell::BellVolume) / 100.0);
         MediaPlayer1->play();
     }
 }

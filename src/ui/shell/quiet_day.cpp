@@ -1,14 +1,15 @@
 #include "ui/shell/quiet_day.h"
 
 #include "core/common/clock.h"
-#include "core/settings/settings_layout.h"
+#include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
 
 #include <QAction>
 #include <QSignalBlocker>
 
-QuietDay::QuietDay(QObject *parent)
-    : QObject(parent), action(new QAction(QStringLiteral("Без звонков сегодня"), this))
+QuietDay::QuietDay(SettingsModel *settings, QObject *parent)
+    : QObject(parent), action(new QAction(QStringLiteral("Без звонков сегодня"), this)),
+      m_settings(settings)
 {
     action->setObjectName(QStringLiteral("N9"));
     action->setCheckable(true);
@@ -24,7 +25,7 @@ bool QuietDay::storedFor(const QString &stored, const QDate &today)
 
 void QuietDay::load(const QDate &today)
 {
-    m_day = storedFor(readSetting(Cell::QuietDay), today) ? today : QDate();
+    m_day = storedFor(m_settings->text(Cell::QuietDay), today) ? today : QDate();
     const QSignalBlocker quiet(action);
     action->setChecked(m_day.isValid());
     if (m_day.isValid())
@@ -42,7 +43,7 @@ void QuietDay::setDay(const QDate &day)
 {
     m_day = day;
     reportingErrors([&] {
-        writeSetting(Cell::QuietDay, day.isValid() ? day.toString(Qt::ISODate) : QString());
+        m_settings->setText(Cell::QuietDay, day.isValid() ? day.toString(Qt::ISODate) : QString());
     });
     Q_EMIT changed(day.isValid());
 }

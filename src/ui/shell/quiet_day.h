@@ -7,12 +7,13 @@
 #include <QObject>
 
 class QAction;
+class SettingsModel;
 
 class QuietDay : public QObject
 {
     Q_OBJECT
 public:
-    explicit QuietDay(QObject *parent);
+    QuietDay(SettingsModel *settings, QObject *parent);
 
     QAction *action; // checkable "Без звонков сегодня"
 
@@ -30,5 +31,6 @@ Q_SIGNALS:
 private:
     void setDay(const QDate &day);
 
+    SettingsModel *m_settings;
     QDate m_day; // the quiet day; invalid when none
 };

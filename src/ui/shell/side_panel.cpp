@@ -1,6 +1,7 @@
 #include "ui/shell/side_panel.h"
 
 #include "core/common/globals.h"
+#include "core/settings/settings_model.h"
 #include "ui/common/named_control.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/pictures.h"
@@ -30,9 +31,13 @@ constexpr int kFrameMs = 16;
 
 } // namespace
 
-TForm4::TForm4(QWidget *parent)
-    : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
+TForm4::TForm4(SettingsModel *settings)
+    : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
+      m_settings(settings)
 {
+    // "Отображать боковую панель" shows or hides it at once.
+    settings->whenChanged(Cell::SidePanelShown, this,
+                          [this] { setVisible(m_settings->flag(Cell::SidePanelShown)); });
     makeDesktopOverlay(this);
     setObjectName(QStringLiteral("TForm4"));
     setWindowTitle(QStringLiteral("Информационная панель"));
@@ -69,7 +74,7 @@ TForm4::TForm4(QWidget *parent)
     connect(Timer3, &QTimer::timeout, this, &TForm4::Timer3Timer);
 
     resize(kButtonWidth, 3 * kButtonHeight);
-    setVisible(Form3->sCheckBox1->isChecked());
+    setVisible(m_settings->flag(Cell::SidePanelShown));
     flx = -97;
     smes = 20;
     placeAtRest();
@@ -165,10 +170,10 @@ void TForm4::Timer3Timer()
     raise();
     // A teacher's full-screen slides or video: the strip and the sliver give way, if asked to.
     Form1->overFullScreen
-        = Form3->hideOverFullScreen->isChecked() && activeWindowIsFullScreen();
-    setVisible(Form3->sCheckBox1->isChecked() && !Form1->overFullScreen);
-    const bool hidden = Form3->isVisible() || Form2->isVisible() || !Form3->CheckBox2->isChecked()
-        || Form1->overFullScreen;
+        = m_settings->flag(Cell::HideOverFullScreen) && activeWindowIsFullScreen();
+    setVisible(m_settings->flag(Cell::SidePanelShown) && !Form1->overFullScreen);
+    const bool hidden = Form3->isVisible() || Form2->isVisible()
+        || !m_settings->flag(Cell::WidgetShown) || Form1->overFullScreen;
     Form1->setVisible(!hidden);
     if (!hidden)
         Form1->raise();

@@ -11,11 +11,13 @@ class PictureButton;
 class TForm1;
 class QTimer;
 
+class SettingsModel;
+
 class TForm4 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TForm4(QWidget *parent = nullptr);
+    explicit TForm4(SettingsModel *settings);
 
     PictureButton *sImage1; // timetable of today
     PictureButton *sImage2; // canteen menu of today
@@ -36,6 +38,7 @@ public:
     PanelMotion motion() const;
 
 private:
+    SettingsModel *m_settings;
     bool m_compositing = true; // as found at the last placement tick
     void applyMotion(const PanelMotion &m);
     // The timetable and the menu come from the server: in local mode only a message.

@@ -10,6 +10,7 @@
 #include "core/schedule/status_engine.h"
 #include "core/schedule/warning_bell.h"
 #include "core/settings/autostart.h"
+#include "core/settings/settings_model.h"
 #include "core/shell/strip_placement.h"
 #include "ui/common/error_report.h"
 #include "ui/common/window_placement.h"
@@ -20,7 +21,6 @@
 #include "ui/shell/window_shape.h"
 #include "ui/timetable/timetable_window.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,9 +33,9 @@
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(const PlayerFactory &makePlayer)
+TForm1::TForm1(SettingsModel *settings, const PlayerFactory &makePlayer)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
-      m_bellPlayer(makePlayer()), m_musicPlayer(makePlayer())
+      m_settings(settings), m_bellPlayer(makePlayer()), m_musicPlayer(makePlayer())
 {
     makeDesktopOverlay(this);
     setObjectName(QStringLiteral("TForm1"));
@@ -87,6 +87,13 @@ TForm1::TForm1(const PlayerFactory &makePlayer)
     MediaPlayer2 = m_musicPlayer.get();
     connect(MediaPlayer2, &MediaPlayer::finished, this, &TForm1::musicTrackEnded);
     connect(MediaPlayer2, &MediaPlayer::failed, this, &TForm1::musicTrackFailed);
+    settings->whenChanged(Cell::WhiteText, this,
+                          [this] { setTextColour(m_settings->flag(Cell::WhiteText)); });
+    settings->whenChanged(Cell::WidgetShown, this,
+                          [this] { setVisible(m_settings->flag(Cell::WidgetShown)); });
+    settings->whenChanged(Cell::MusicVolume, this, [this] {
+        MediaPlayer2->setVolume(m_settings->number(Cell::MusicVolume) / 100.0);
+    });
 
     adr = QDir::currentPath();
     avtozagr = findStartupFolder();
@@ -157,7 +164,7 @@ void TForm1::Soob()
     if (result.stopObnovSpis)
         stop_obnov_spis = *result.stopObnovSpis;
 
-    if (!Form3->isVisible() && !Form2->isVisible() && Form3->CheckBox2->isChecked()
+    if (!Form3->isVisible() && !Form2->isVisible() && m_settings->flag(Cell::WidgetShown)
         && !overFullScreen)
         show();
     Label1->setText(text);
@@ -169,11 +176,11 @@ void TForm1::Soob()
         ringSteppedOverBell(input, plan.name, moment, *beforeStep);
     actOnStateChange(result, plan.name, moment, !plan.rule);
     const std::optional<WarningDue> warning
-        = dayEnded ? std::nullopt : warningDue(input, Form3->warningLeadMinutes());
+        = dayEnded ? std::nullopt : warningDue(input, warningLeadMinutesOf(*m_settings));
     if (warning)
         ringOnce(BellEvent::Warning, warning->row, warning->at, plan.name, moment, firstStatus);
     // A quiet day's music was stopped when it was switched on; none starts while it lasts.
-    if (result.status == StatusBreak && Form3->CheckBox3->isChecked()
+    if (result.status == StatusBreak && m_settings->flag(Cell::BreakMusic)
         && !quietDay->isOn(moment.date()) && !Timer1->isActive())
         StartMusic();
 }
@@ -195,7 +202,7 @@ void TForm1::ringSteppedOverBell(const StatusInput &input, const QString &scheme
                                  const QDateTime &now, QTime before)
 {
     const std::optional<SteppedOverBell> bell
-        = newestSteppedOverBell(input, Form3->warningLeadMinutes(), before);
+        = newestSteppedOverBell(input, warningLeadMinutesOf(*m_settings), before);
     if (!bell
         || !ringOnce(bell->event, bell->row, bell->at, scheme, now, false,
                      kSteppedOverBellSeconds))
@@ -228,7 +235,8 @@ void TForm1::actOnStateChange(const StatusResult &result, const QString &scheme,
     case StatusLessonsOver:
         stop_obnov_spis = 0;
         ring(BellEvent::LessonsOver);
-        if (Form3->CheckBox6->isChecked() && ordinaryDay) { // a calendar day never advances
+        // A calendar day never advances.
+        if (m_settings->flag(Cell::SchemesInOrder) && ordinaryDay) {
             Image2Click(); // the next scheme comes into force, taken silently on the next tick
             m_dayEndedOn = now.date();
             m_dayEndedScheme = schemeNameInForce();
@@ -245,7 +253,7 @@ bool TForm1::ringOnce(BellEvent event, int row, const std::optional<QTime> &at,
     if (silently)
         return true;
     BellJournal::Bell bell { now, scheme, row - nul_ur, BellJournal::eventName(event), {}, {} };
-    if (!Form3->CheckBox1->isChecked()) {
+    if (!m_settings->flag(Cell::BellsOn)) {
         bell.outcome = BellJournal::kBellsOff;
     } else if (quietDay->isOn(now.date())) {
         bell.outcome = quietDay->action->text();

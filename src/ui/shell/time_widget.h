@@ -23,12 +23,13 @@ class QMenu;
 class QuietDay;
 class QSystemTrayIcon;
 class QTimer;
+class SettingsModel;
 
 class TForm1 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TForm1(const PlayerFactory &makePlayer);
+    TForm1(SettingsModel *settings, const PlayerFactory &makePlayer);
     ~TForm1() override;
 
     QLabel *Label1;
@@ -142,6 +143,7 @@ private:
     void musicTrackFailed();
     void startNextTrackOfBreak();
 
+    SettingsModel *m_settings;
     std::unique_ptr<MediaPlayer> m_bellPlayer;
     std::unique_ptr<MediaPlayer> m_musicPlayer;
     int m_failedTracks = 0;

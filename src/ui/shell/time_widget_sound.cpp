@@ -3,14 +3,11 @@
 
 #include "core/common/globals.h"
 #include "core/schedule/bell_journal.h"
+#include "core/settings/settings_model.h"
 #include "ui/settings/settings_window.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QListWidget>
-#include <QRadioButton>
 #include <QRandomGenerator>
-#include <QSlider>
 #include <QTimer>
 
 namespace {
@@ -20,15 +17,15 @@ constexpr int kFirstTrackDelayMs = 7000;
 // comes from the player.
 constexpr int kPlayingTickMs = 1000;
 
-BellSettings bellSettingsFromControls()
+BellSettings bellSettingsOf(const SettingsModel &settings)
 {
     BellSettings s;
-    s.voice = Form3->sRadioButton3->isChecked();
+    s.voice = settings.flag(Cell::BellKindVoice);
     int event = 0;
     for (const TForm3::SoundChoice &choice : Form3->soundChoices())
-        s.choices[event++] = { choice.random->isChecked(), choice.list->currentIndex(),
+        s.choices[event++] = { settings.flag(choice.randomCell), settings.number(choice.indexCell),
                                *choice.files };
-    s.breakInsteadOfEnd = Form3->CheckBox7->isChecked();
+    s.breakInsteadOfEnd = settings.flag(Cell::BreakInsteadOfEnd);
     s.shemNum = shem_num;
     s.schemeCount = Form3->sListView2->count();
     s.dataFolder = adr;
@@ -44,14 +41,14 @@ int systemRandomBelow(int n)
 
 QString TForm1::PlayBell(BellEvent event)
 {
-    BellSettings settings = bellSettingsFromControls();
+    BellSettings settings = bellSettingsOf(*m_settings);
     settings.calendarDay = m_calendarDay;
     const QString file = chooseBellFile(event, settings, systemRandomBelow);
     if (file.isEmpty())
         return file;
     MediaPlayer1->clear();
     MediaPlayer1->setFileName(file);
-    MediaPlayer1->setVolume(Form3->TrackBar1->value() / 100.0);
+    MediaPlayer1->setVolume(m_settings->number(Cell::BellVolume) / 100.0);
     MediaPlayer1->play();
     return file;
 }
@@ -72,7 +69,7 @@ void TForm1::StopMusic()
 
 void TForm1::Timer1Timer()
 {
-    if (!Form3->CheckBox3->isChecked()) {
+    if (!m_settings->flag(Cell::BreakMusic)) {
         StopMusic();
         return;
     }
@@ -88,7 +85,7 @@ void TForm1::playNextTrack()
     mus_pl2_num = mus_pl2_num + 1 >= mus_pl2_kol ? 0 : mus_pl2_num + 1;
     MediaPlayer2->clear();
     MediaPlayer2->setFileName(Form3->Memo1.value(mus_pl2_num));
-    MediaPlayer2->setVolume(Form3->TrackBar2->value() / 100.0);
+    MediaPlayer2->setVolume(m_settings->number(Cell::MusicVolume) / 100.0);
     MediaPlayer2->play();
     journalMusic(Form3->Memo1.value(mus_pl2_num), BellJournal::kPlays);
 }

@@ -68,7 +68,7 @@ void TForm1::buildTray()
     entry(bells, QStringLiteral("Обновить"), "N6");
     entry(bells, QStringLiteral("Календарь"), "N7");
     entry(bells, QStringLiteral("Журнал звонков"), "N8");
-    quietDay = new QuietDay(this);
+    quietDay = new QuietDay(m_settings, this);
     bells->addAction(quietDay->action);
     connect(quietDay, &QuietDay::changed, this, &TForm1::quietDayChanged);
     mas_popup_men[2] = entry(PopupVCL, QStringLiteral("Расписание уроков"), "N2");

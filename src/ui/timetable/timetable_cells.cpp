@@ -3,6 +3,7 @@
 #include "ui/timetable/timetable_window.h"
 
 #include "core/common/globals.h"
+#include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/settings/settings_window.h"
 #include "ui/timetable/cell_plate.h"
@@ -21,11 +22,6 @@ const QColor kGreen(0xFF008000u);
 constexpr int kHeaderHeight = 18;
 constexpr int kNumberWidth = 25;
 constexpr int kMargin = 5;
-
-int columnWidth()
-{
-    return Form3->TrackBar3->value();
-}
 
 void setTextColour(QLabel *label, const QColor &colour)
 {
@@ -96,6 +92,11 @@ void TForm2::YachRaskCreate(int i, int j)
     rasp.uch[i][j].clear();
     cell->show();
     growToHold(cellArea(), cell);
+}
+
+int TForm2::columnWidth() const
+{
+    return m_settings->number(Cell::ColumnWidth);
 }
 
 void TForm2::ShirColon()

@@ -5,7 +5,7 @@
 
 #include "core/common/globals.h"
 #include "core/server/http_fetch.h"
-#include "core/settings/settings_layout.h"
+#include "core/settings/settings_model.h"
 #include "core/timetable/timetable_file.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/shell/message_window.h"
@@ -27,24 +27,6 @@ void makeCells(TForm2 *window, int firstRow, int lastRow, int firstColumn, int l
     for (int i = firstRow; i <= lastRow; ++i) {
         for (int j = firstColumn; j <= lastColumn; ++j)
             window->YachRaskCreate(i, j);
-    }
-}
-
-// The grid at its remembered size on the first load, then cells for `lessons` x `classes` at
-// least; a new size is remembered in the settings.
-void growGrid(TForm2 *window, int lessons, int classes)
-{
-    if (rasp.rct.isEmpty())
-        makeCells(window, 0, max_ur, 0, klass);
-    if (classes > klass) {
-        makeCells(window, 0, max_ur, klass + 1, classes);
-        klass = classes;
-        writeSetting(Cell::GridClasses, QString::number(klass));
-    }
-    if (lessons > max_ur) {
-        makeCells(window, max_ur + 1, lessons, 0, klass);
-        max_ur = lessons;
-        writeSetting(Cell::GridLessons, QString::number(max_ur));
     }
 }
 
@@ -78,6 +60,24 @@ void fillCells(const Timetable &t)
 
 } // namespace
 
+// The grid at its remembered size on the first load, then cells for `lessons` x `classes` at
+// least; a new size is remembered in the settings.
+void TForm2::growGrid(int lessons, int classes)
+{
+    if (rasp.rct.isEmpty())
+        makeCells(this, 0, max_ur, 0, klass);
+    if (classes > klass) {
+        makeCells(this, 0, max_ur, klass + 1, classes);
+        klass = classes;
+        m_settings->setNumber(Cell::GridClasses, klass);
+    }
+    if (lessons > max_ur) {
+        makeCells(this, max_ur + 1, lessons, 0, klass);
+        max_ur = lessons;
+        m_settings->setNumber(Cell::GridLessons, max_ur);
+    }
+}
+
 void TForm2::LoadRasp()
 {
     const QString date = DateEdit1->text();
@@ -105,7 +105,7 @@ void TForm2::LoadRasp()
             organisation = timetable->organisation;
             kol_ur = timetable->lessons;
             kol_klas = timetable->classes;
-            growGrid(this, kol_ur, kol_klas);
+            growGrid(kol_ur, kol_klas);
             showCellsOf(kol_ur, kol_klas);
             SbrosVidelen();
             fillCells(*timetable);
@@ -127,7 +127,7 @@ void TForm2::LoadRasp()
         // start on.
         if (!organisation.isEmpty() && organisation != organizac) {
             organizac = organisation;
-            writeSetting(Cell::Organizac, organizac);
+            m_settings->setText(Cell::Organizac, organizac);
         }
     }
     setWindowTitle(QStringLiteral("Расписание уроков ") + organisation);

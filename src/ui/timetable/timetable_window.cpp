@@ -1,6 +1,7 @@
 #include "ui/timetable/timetable_window.h"
 
 #include "core/common/globals.h"
+#include "core/settings/settings_model.h"
 #include "ui/common/pictures.h"
 #include "ui/common/window_placement.h"
 #include "ui/timetable/empty_state_frames.h"
@@ -68,12 +69,13 @@ QLabel *caption(const QString &text, QWidget *parent)
 
 } // namespace
 
-TForm2::TForm2(QWidget *parent)
-    : QWidget(parent,
+TForm2::TForm2(SettingsModel *settings)
+    : QWidget(nullptr,
               Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint
                   | Qt::WindowMaximizeButtonHint),
-      m_makeMenuView(createMenuView)
+      m_settings(settings), m_makeMenuView(createMenuView)
 {
+    settings->whenChanged(Cell::ColumnWidth, this, [this] { ShirColon(); });
     setObjectName(QStringLiteral("TForm2"));
     setWindowTitle(QStringLiteral("Расписание Меню Звонки"));
     resize(927, 480);

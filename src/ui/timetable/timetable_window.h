@@ -13,12 +13,13 @@ class QLabel;
 class QScrollArea;
 class QTimer;
 class QToolButton;
+class SettingsModel;
 
 class TForm2 : public QWidget
 {
     Q_OBJECT
 public:
-    explicit TForm2(QWidget *parent = nullptr);
+    explicit TForm2(SettingsModel *settings);
     ~TForm2() override;
 
     QWidget *Rct_top; // the top bar
@@ -77,10 +78,14 @@ protected:
 
 private:
     QWidget *cellArea() const;
+    int columnWidth() const; // "Ширина колонок в расписании"
+    // Remembers a grid grown for a larger timetable, so the next start makes it at that size.
+    void growGrid(int lessons, int classes);
     QStringList teacherItems() const;
     void loadShownDate(); // the timetable or the menu of the date on show
     void fitCellArea(); // the scroll area's content just holds the grid on show
     void releaseMenuView(); // unless the menu is on show
+    SettingsModel *m_settings;
     std::unique_ptr<MenuView> m_menuView; // made the first time a menu is shown
     QTimer *m_menuRelease;
     MenuView *(*m_makeMenuView)(QWidget *parent); // createMenuView; tests put another in
