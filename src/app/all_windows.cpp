@@ -3,6 +3,7 @@
 #include "app/startup.h"
 #include "core/common/globals.h"
 #include "core/schedule/single_instance.h"
+#include "core/server/server_link.h"
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/common/error_report.h"
@@ -16,6 +17,32 @@
 #include <QTimer>
 
 SettingsModel *settingsModel = nullptr;
+ServerLink *serverLink = nullptr;
+
+namespace {
+
+// What the server link learns reaches the strip and the journal.
+void connectServerLink()
+{
+    // Schedules on disk run on whatever the server does; the strip says so only without them.
+    QObject::connect(serverLink, &ServerLink::noServerList, Form1, [](const QString &text) {
+        if (Form3->schemeNames().isEmpty())
+            Form1->showWithoutSchedules(text);
+    });
+    QObject::connect(serverLink, &ServerLink::wentDown, Form1,
+                     [](LinkState state, const QDateTime &schedulesFrom) {
+                         Form1->journal(
+                             linkStatusText(state, schedulesFrom, !Form3->schemeNames().isEmpty()));
+                     });
+    QObject::connect(serverLink, &ServerLink::cameBack, Form1,
+                     [] { Form1->journal(QStringLiteral("Связь с сервером восстановлена")); });
+    // The scheme in force, not the strip's first line: on a calendar day the strip names the
+    // day's scheme, which must not stay in force after it.
+    QObject::connect(serverLink, &ServerLink::refreshDue, Form1,
+                     [] { tek_spis = Form1->schemeNameInForce(); });
+}
+
+} // namespace
 
 void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
 {
@@ -33,7 +60,9 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
                                [] { nul_ur = settingsModel->flag(Cell::ZeroLesson) ? 1 : 0; });
     Form1 = new TForm1(settingsModel, makePlayer);
     Form2 = new TForm2(settingsModel);
-    Form3 = new TForm3(settingsModel, makePlayer);
+    serverLink = new ServerLink(nullptr);
+    Form3 = new TForm3(settingsModel, serverLink, makePlayer);
+    connectServerLink();
     Form4 = new TForm4(settingsModel);
     Form6 = new TForm6;
     if (startUp == StartUp::Run)
@@ -55,6 +84,8 @@ void destroyAllWindows()
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+    delete serverLink;
+    serverLink = nullptr;
     delete settingsModel;
     settingsModel = nullptr;
     rasp = {}; // its cells went with the timetable window

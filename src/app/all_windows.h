@@ -3,12 +3,15 @@
 
 #include "core/schedule/media_player.h"
 
+class ServerLink;
 class SettingsModel;
 
 enum class StartUp { Run, Skip };
 
-// The settings every window reads, made before the windows; null without them.
+// The settings every window reads and the link to the school server, made with the windows;
+// null without them.
 extern SettingsModel *settingsModel;
+extern ServerLink *serverLink;
 
 // The settings, then the time widget, timetable window, settings window, side panel, message window and free rooms
 // window; the players come from makePlayer. With StartUp::Run the start-up sequence runs once the

@@ -4,11 +4,11 @@
 
 #include "core/common/data_folder.h"
 #include "core/common/globals.h"
+#include "core/server/server_link.h"
 #include "core/settings/autostart.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
 #include "ui/common/setting_bindings.h"
-#include "ui/server/server_link.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/timetable_window.h"

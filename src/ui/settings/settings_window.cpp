@@ -36,11 +36,11 @@ constexpr int kSettingsBoxHeight = 313;
 
 } // namespace
 
-TForm3::TForm3(SettingsModel *settings, const PlayerFactory &makePlayer)
+TForm3::TForm3(SettingsModel *settings, ServerLink *serverLink, const PlayerFactory &makePlayer)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::WindowStaysOnTopHint),
-      m_settings(settings), m_listenPlayer(makePlayer())
+      link(serverLink), m_settings(settings), m_listenPlayer(makePlayer())
 {
     MediaPlayer1 = m_listenPlayer.get();
     // Shown once the message loop runs, when the message window exists.

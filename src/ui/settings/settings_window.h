@@ -34,7 +34,7 @@ class TForm3 : public QWidget
 {
     Q_OBJECT
 public:
-    TForm3(SettingsModel *settings, const PlayerFactory &makePlayer);
+    TForm3(SettingsModel *settings, ServerLink *serverLink, const PlayerFactory &makePlayer);
     ~TForm3() override;
 
     QWidget *Rectangle4; // left column: the settings box over the bell schedule box
@@ -171,7 +171,7 @@ public:
     std::array<SoundChoice, kBellEvents> soundChoices();
 
     // Server or local mode, and the cache of downloaded files.
-    ServerLink *link;
+    ServerLink *link; // the link to the school server, which the window shows and steers
     void Rectangle21MouseUp(int x);
     void PologSwitch();
     void DejstvSwitch();

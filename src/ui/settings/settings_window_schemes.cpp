@@ -9,9 +9,9 @@
 #include "core/schedule/scheme_paths.h"
 #include "core/server/http_fetch.h"
 #include "core/server/refresh_budget.h"
+#include "core/server/server_link.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
-#include "ui/server/server_link.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/timetable_window.h"
 

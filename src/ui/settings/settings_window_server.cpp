@@ -6,11 +6,11 @@
 #include "core/common/text_file.h"
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
+#include "core/server/server_link.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/server/school_clock_box.h"
-#include "ui/server/server_link.h"
 #include "ui/settings/mode_switch.h"
 #include "ui/shell/time_widget.h"
 
@@ -54,8 +54,13 @@ void TForm3::buildServerBox(QGridLayout *settings)
     modeLayout->addWidget(Rectangle21);
     modeLayout->addWidget(new QLabel(QStringLiteral("Локально"), modeBox));
 
-    link = new ServerLink(this);
     connect(link, &ServerLink::stateChanged, this, &TForm3::showLinkState);
+    // What a refresh brings goes into the server folder's cache, the list read at once.
+    connect(link, &ServerLink::calendarDownloaded, this, [this](const QString &content) {
+        reportingErrors([&] { saveCalendarCache(content); });
+    });
+    connect(link, &ServerLink::listDownloaded, this,
+            [this](const QString &content) { SaveWeb(content, QStringLiteral("spisok")); });
     settings->addWidget(serverBox, 0, 3);
     settings->addWidget(modeBox, 1, 3);
 }
@@ -85,6 +90,8 @@ QGroupBox *TForm3::buildLinkBox()
     LabelLink->setTextFormat(Qt::PlainText);
     LabelLink->setWordWrap(true);
     schoolClock = new SchoolClockBox(m_settings, box);
+    connect(link, &ServerLink::clockOffsetMeasured, schoolClock,
+            &SchoolClockBox::setMeasuredOffset);
     connect(schoolClock, &SchoolClockBox::wordsChanged, Form1, &TForm1::setClockWords);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(LabelLink);

@@ -106,6 +106,14 @@ TForm1::TForm1(SettingsModel *settings, const PlayerFactory &makePlayer)
 
 TForm1::~TForm1() = default;
 
+void TForm1::showWithoutSchedules(const QString &text)
+{
+    hideArrows();
+    Timer2->stop();
+    Label1->setText(text);
+    Form2->Rectangle3->setProperty("tag", 0);
+}
+
 void TForm1::Timer2Timer()
 {
     Soob();

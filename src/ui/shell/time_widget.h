@@ -78,6 +78,8 @@ public:
     void Timer1Timer();
 
     void hideArrows();
+    // No schedules to run: the strip says why, without arrows, and the tick rests.
+    void showWithoutSchedules(const QString &text);
     void showArrows(bool whiteText);
     // White text with the white arrows, or near-black text with the black ones.
     void setTextColour(bool white);

@@ -1,4 +1,4 @@
-#include "ui/server/server_link.h"
+#include "core/server/server_link.h"
 
 #include "core/common/clock.h"
 #include "core/common/globals.h"
@@ -7,15 +7,7 @@
 #include "core/server/ip_address.h"
 #include "core/server/refresh_budget.h"
 #include "core/server/school_clock.h"
-#include "ui/common/error_report.h"
-#include "ui/server/school_clock_box.h"
-#include "ui/settings/settings_window.h"
-#include "ui/shell/time_widget.h"
-#include "ui/timetable/timetable_window.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QListWidget>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -54,17 +46,6 @@ ServerLink::ServerLink(QObject *parent)
     connect(Timer2, &QTimer::timeout, this, &ServerLink::Timer2Timer);
 }
 
-void ServerLink::showNoServerList(const QString &text)
-{
-    // Schedules on disk run on whatever the server does; the strip says so only without them.
-    if (Form3->sListView2->count() > 0)
-        return;
-    Form1->hideArrows();
-    Form1->Timer2->stop();
-    Form1->Label1->setText(text);
-    Form2->Rectangle3->setProperty("tag", 0);
-}
-
 void ServerLink::setState(LinkState state)
 {
     m_state = state;
@@ -76,12 +57,10 @@ void ServerLink::journalLinkChange()
 {
     const bool down = m_state == LinkState::NoServerData || m_state == LinkState::NoConnection
         || m_state == LinkState::NoList;
-    if (!Form1 || !Form3)
-        return; // still being made
     if (down && !m_journaledDown)
-        Form1->journal(linkStatusText(m_state, m_schedulesFrom, Form3->sListView2->count() > 0));
+        Q_EMIT wentDown(m_state, m_schedulesFrom);
     else if (m_state == LinkState::Up && m_journaledDown)
-        Form1->journal(QStringLiteral("Связь с сервером восстановлена"));
+        Q_EMIT cameBack();
     if (down || m_state == LinkState::Up || m_state == LinkState::Local)
         m_journaledDown = down;
 }
@@ -99,7 +78,7 @@ void ServerLink::ServerConekt()
     const QString host = plainAddress(ip_serv);
     if (host.isEmpty() || port_serv.isEmpty() || !isPortNumber(port_serv)) {
         setState(LinkState::NoServerData);
-        showNoServerList(QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"));
+        Q_EMIT noServerList(QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"));
         return;
     }
     if (IdTCPClient1->state() != QAbstractSocket::ConnectedState) {
@@ -108,7 +87,7 @@ void ServerLink::ServerConekt()
         if (!IdTCPClient1->waitForConnected(kConnectTimeoutMs)) {
             IdTCPClient1->abort();
             setState(LinkState::NoConnection);
-            showNoServerList(QStringLiteral("Ожидание подключения ...\r\nПроверьте настройки"));
+            Q_EMIT noServerList(QStringLiteral("Ожидание подключения ...\r\nПроверьте настройки"));
             Timer2->start(kRetryMs);
         }
     }
@@ -182,12 +161,12 @@ void ServerLink::Timer1Timer()
         = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("calendar.ini")),
                      budget.limits(kSchemeFileMaxBytes), &status);
     if (calendar != kDownloadError && (status == 200 || status == 404))
-        reportingErrors([&] { Form3->saveCalendarCache(calendar); });
-    Form3->SaveWeb(list, QStringLiteral("spisok"));
+        Q_EMIT calendarDownloaded(calendar);
+    Q_EMIT listDownloaded(list);
     m_schedulesFrom = Clock::now();
     // The server's clock moves the bells once a refresh, by what this refresh measured.
     if (const std::optional<qint64> offset = SchoolClock::takeMeasuredOffset())
-        Form3->schoolClock->setMeasuredOffset(*offset);
+        Q_EMIT clockOffsetMeasured(*offset);
     setState(LinkState::Up);
 }
 
@@ -196,15 +175,13 @@ void ServerLink::exchangeFailed()
     // Soon again, as after a failed connection; schemes already loaded stay in use meanwhile.
     Timer2->start(kRetryMs);
     setState(LinkState::NoList);
-    showNoServerList(QStringLiteral("Список звонков отсутствует на сервере"));
+    Q_EMIT noServerList(QStringLiteral("Список звонков отсутствует на сервере"));
 }
 
 void ServerLink::Timer2Timer()
 {
     if (stop_obnov_spis != 0)
         return;
-    // The scheme in force, not the strip's first line: on a calendar day the strip names the
-    // day's scheme, which must not stay in force after it.
-    tek_spis = Form1->schemeNameInForce();
+    Q_EMIT refreshDue();
     ServerConekt();
 }

@@ -1,5 +1,6 @@
 // The link to the school server: the TCP handshake that yields the HTTP port and credentials,
-// the download of the scheme list it leads to, and the link timer that repeats it.
+// the download of the scheme list it leads to, and the link timer that repeats it. It tells what
+// it learnt by its signals; the windows show it.
 #pragma once
 
 #include "core/server/link_status.h"
@@ -35,9 +36,20 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    // No list came from the server: why, for the strip of a computer without cached schedules.
+    void noServerList(const QString &text);
+    // The link failed, for the journal, and came back after a failure.
+    void wentDown(LinkState state, const QDateTime &schedulesFrom);
+    void cameBack();
+    // A refresh's downloads, in this order: the school calendar (empty when the server has
+    // none), the scheme list, and the server clock's offset from this computer's.
+    void calendarDownloaded(const QString &content);
+    void listDownloaded(const QString &content);
+    void clockOffsetMeasured(qint64 offsetMs);
+    // The link timer is about to refresh: the scheme in force is to be noted now.
+    void refreshDue();
 
 private:
-    void showNoServerList(const QString &text);
     void exchangeFailed();
     // A line in the journal when the link fails, and when it is back.
     void journalLinkChange();
