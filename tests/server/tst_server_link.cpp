@@ -5,6 +5,7 @@
 #include "core/server/server_link.h"
 #include "school_server_thread.h"
 #include "support/data_dir.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,14 +22,6 @@ namespace {
 const QString kUser = QStringLiteral("zvonok");
 const QString kPassword = QStringLiteral("s3cret");
 const QString kList = QStringLiteral("Конец\nКонец 2\n---\nНачало\nНачало 2\n---\nСервер А\n");
-
-void writeUtf8(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-}
 
 // A port on 127.0.0.1 that nothing listens on.
 quint16 unusedPort()

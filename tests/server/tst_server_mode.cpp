@@ -49,14 +49,6 @@ namespace {
 const QString kUser = QStringLiteral("zvonok");
 const QString kPassword = QStringLiteral("s3cret");
 
-void writeUtf8(const QString &path, const QString &text)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-}
-
 // A scheme whose Monday has one lesson, as a server would publish it (LF line ends, UTF-8).
 QString mondayLesson(const QString &start, const QString &end)
 {
