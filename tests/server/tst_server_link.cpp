@@ -7,9 +7,7 @@
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
