@@ -127,7 +127,8 @@ public:
     void Rectangle9Click();
     int editorWeekday() const; // Label1's "1" .. "7"
 
-    // Copying tables to the clipboard (timetable/table_copy.cpp).
+    // Copying tables to the clipboard (settings_window_copy.cpp); forwards to
+    // copyTableToClipboard.
     void StrToClipboard(const QString &html);
     void Image9Click(); // the bell times of the editor
 

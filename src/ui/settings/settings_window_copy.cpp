@@ -1,18 +1,15 @@
-// Copying as an HTML table to the clipboard: the settings window's one routine, and its copy icon
-// for the bell times of the editor.
+// The settings window's copy icon: the bell times of the editor as a table on the clipboard.
 #include "ui/settings/settings_window.h"
 
 #include "core/common/globals.h"
 #include "core/timetable/html_clipboard.h"
-#include "ui/common/html_clipboard_platform.h"
+#include "ui/common/table_clipboard.h"
 
 #include <QComboBox>
 
 void TForm3::StrToClipboard(const QString &html)
 {
-    const QByteArray utf8 = html.toUtf8();
-    writeHtmlClipboard(FormatHTMLClipboardHeader(utf8).toStdString(), utf8.toStdString(),
-                       plainTextOfTable(html).toStdString());
+    copyTableToClipboard(html);
 }
 
 void TForm3::Image9Click()

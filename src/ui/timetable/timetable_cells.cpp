@@ -5,7 +5,6 @@
 #include "core/common/globals.h"
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
-#include "ui/settings/settings_window.h"
 #include "ui/timetable/cell_plate.h"
 
 #include <QComboBox>

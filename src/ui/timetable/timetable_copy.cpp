@@ -1,11 +1,10 @@
-// The timetable window's copy icon: the timetable on screen as an HTML table on the clipboard,
-// through the settings window's routine.
+// The timetable window's copy icon: the timetable on screen as a table on the clipboard.
 #include "ui/timetable/timetable_window.h"
 
 #include "core/common/globals.h"
 #include "core/timetable/html_clipboard.h"
 #include "core/timetable/timetable_grid.h"
-#include "ui/settings/settings_window.h"
+#include "ui/common/table_clipboard.h"
 
 #include <QLabel>
 
@@ -23,5 +22,5 @@ void TForm2::Image9Click()
         first << top;
         second << bottom;
     }
-    Form3->StrToClipboard(timetableTable(first, second));
+    copyTableToClipboard(timetableTable(first, second));
 }
