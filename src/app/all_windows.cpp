@@ -2,6 +2,7 @@
 
 #include "app/startup.h"
 #include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
 #include "core/schedule/single_instance.h"
 #include "core/server/server_link.h"
 #include "core/settings/settings_model.h"
@@ -14,9 +15,12 @@
 #include "ui/timetable/free_rooms_window.h"
 #include "ui/timetable/timetable_window.h"
 
+#include <QFrame>
+#include <QLabel>
 #include <QTimer>
 
 SettingsModel *settingsModel = nullptr;
+DayRunner *dayRunner = nullptr;
 ServerLink *serverLink = nullptr;
 
 namespace {
@@ -29,17 +33,35 @@ void connectServerLink()
         if (Form3->schemeNames().isEmpty())
             Form1->showWithoutSchedules(text);
     });
-    QObject::connect(serverLink, &ServerLink::wentDown, Form1,
+    QObject::connect(serverLink, &ServerLink::wentDown, dayRunner,
                      [](LinkState state, const QDateTime &schedulesFrom) {
-                         Form1->journal(
+                         dayRunner->journal(
                              linkStatusText(state, schedulesFrom, !Form3->schemeNames().isEmpty()));
                      });
-    QObject::connect(serverLink, &ServerLink::cameBack, Form1,
-                     [] { Form1->journal(QStringLiteral("Связь с сервером восстановлена")); });
+    QObject::connect(serverLink, &ServerLink::cameBack, dayRunner, [] {
+        dayRunner->journal(QStringLiteral("Связь с сервером восстановлена"));
+    });
     // The scheme in force, not the strip's first line: on a calendar day the strip names the
     // day's scheme, which must not stay in force after it.
-    QObject::connect(serverLink, &ServerLink::refreshDue, Form1,
-                     [] { tek_spis = Form1->schemeNameInForce(); });
+    QObject::connect(serverLink, &ServerLink::refreshDue, dayRunner,
+                     [] { tek_spis = dayRunner->schemeNameInForce(); });
+}
+
+// The day runner reads the settings window's list and tells its failures; the timetable
+// window's side shows the strip's status.
+void connectDayRunner()
+{
+    dayRunner->schemeNames = [] { return Form3->schemeNames(); };
+    QObject::connect(dayRunner, &DayRunner::failure, dayRunner, reportError);
+    QObject::connect(dayRunner, &DayRunner::calendarProblems, dayRunner, showError);
+    QObject::connect(dayRunner, &DayRunner::shown, Form2,
+                     [](const QString &text, DayRunner::Showing showing) {
+                         Form2->Rectangle3->setProperty(
+                             "tag", showing == DayRunner::Showing::WithoutBells ? 0 : 1);
+                         if (showing == DayRunner::Showing::Status)
+                             Form2->Label3->setText(text);
+                     });
+    Form1->behindOtherWindows = [] { return Form3->isVisible() || Form2->isVisible(); };
 }
 
 } // namespace
@@ -58,10 +80,12 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
     // The zero lesson's row numbers hold even where the setting cannot be stored.
     settingsModel->whenChanged(Cell::ZeroLesson, settingsModel,
                                [] { nul_ur = settingsModel->flag(Cell::ZeroLesson) ? 1 : 0; });
-    Form1 = new TForm1(settingsModel, makePlayer);
+    dayRunner = new DayRunner(settingsModel, makePlayer);
+    Form1 = new TForm1(dayRunner, settingsModel);
     Form2 = new TForm2(settingsModel);
     serverLink = new ServerLink(nullptr);
-    Form3 = new TForm3(settingsModel, serverLink, makePlayer);
+    Form3 = new TForm3(settingsModel, dayRunner, serverLink, makePlayer);
+    connectDayRunner();
     connectServerLink();
     Form4 = new TForm4(settingsModel);
     Form6 = new TForm6;
@@ -86,6 +110,8 @@ void destroyAllWindows()
     Form1 = nullptr;
     delete serverLink;
     serverLink = nullptr;
+    delete dayRunner;
+    dayRunner = nullptr;
     delete settingsModel;
     settingsModel = nullptr;
     rasp = {}; // its cells went with the timetable window

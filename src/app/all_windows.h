@@ -3,14 +3,16 @@
 
 #include "core/schedule/media_player.h"
 
+class DayRunner;
 class ServerLink;
 class SettingsModel;
 
 enum class StartUp { Run, Skip };
 
-// The settings every window reads and the link to the school server, made with the windows;
-// null without them.
+// The settings every window reads, the school day and the link to the school server, made with
+// the windows; null without them.
 extern SettingsModel *settingsModel;
+extern DayRunner *dayRunner;
 extern ServerLink *serverLink;
 
 // The settings, then the time widget, timetable window, settings window, side panel, message window and free rooms

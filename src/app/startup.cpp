@@ -1,18 +1,19 @@
 #include "app/startup.h"
 
+#include "app/all_windows.h"
 #include "core/common/clock.h"
 #include "core/common/data_folder.h"
 #include "core/common/globals.h"
 #include "core/schedule/bell_choice.h"
+#include "core/schedule/day_runner.h"
 #include "core/schedule/file_lister.h"
+#include "core/schedule/quiet_day.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
-#include "ui/shell/quiet_day.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTimer>
@@ -42,14 +43,12 @@ void startUp()
     Form6->LabError->hide();
     fillVoiceLists();
     Form3->LoadSetting(); // ends by applying the stored mode, which loads the scheme list
-    Form1->journal(QStringLiteral("Запуск программы, режим «%1», папка данных %2")
-                       .arg(Switch == 0 ? QStringLiteral("Сервер") : QStringLiteral("Локально"),
-                            QDir::toNativeSeparators(adr)));
-    Form1->quietDay->load(Clock::bellTime().date());
+    dayRunner->journalStartUp();
+    dayRunner->quietDay->load(Clock::bellTime().date());
     // The timetable grid is made at its remembered size when the window first loads a
     // timetable: most computers never show it, and its cells would cost start-up time.
     // The strip's first status and placement at once, not at the timers' first second.
-    if (Form1->Timer2->isActive())
+    if (dayRunner->tickTimer->isActive())
         Form1->Soob();
     Form4->Timer3Timer();
 }

@@ -5,21 +5,16 @@
 #include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/schedule/bell_choice.h"
+#include "core/schedule/quiet_day.h"
 #include "core/schedule/status_engine.h"
 #include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
-#include "support/windows_fixture.h"
-#include "ui/settings/settings_window.h"
+#include "support/school_day.h"
 
-#include <QAction>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QMenu>
-#include <QSystemTrayIcon>
-#include <QRadioButton>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -67,16 +62,13 @@ QString bellText(const Bell &bell)
     return bell.at.toString(QStringLiteral("ddd HH:mm:ss ")) + QFileInfo(bell.file).fileName();
 }
 
-// The strip's tick for every second from `from` to before `to`, the break music's tick at once
+// The day's tick for every second from `from` to before `to`, the break music's tick at once
 // after it; `after` sees each second once both have run.
-void runSeconds(const QDateTime &from, const QDateTime &to,
+void runSeconds(SchoolDay &school, const QDateTime &from, const QDateTime &to,
                 const std::function<void(const QDateTime &)> &after = {})
 {
     for (QDateTime now = from; now < to; now = now.addSecs(1)) {
-        Clock::setFixed(now);
-        Form1->Timer2Timer();
-        if (Form1->Timer1->isActive())
-            Form1->Timer1Timer();
+        school.runSecond(now);
         if (after)
             after(now);
     }
@@ -105,8 +97,22 @@ private Q_SLOTS:
     void calendarDayEndsWithTheEndSound();
 
 private:
+    // The program started at `at` with bells on, a ring per event and break music.
+    void start(const QDateTime &at);
+
     std::unique_ptr<TempDataFolder> m_data;
+    std::unique_ptr<SchoolDay> m_school;
 };
+
+void TestSchoolWeek::start(const QDateTime &at)
+{
+    m_school.reset();
+    Clock::setFixed(at);
+    m_school = std::make_unique<SchoolDay>();
+    m_school->settings.setFlag(Cell::BellsOn, true);
+    m_school->settings.setFlag(Cell::BellKindVoice, false); // a ring, one file per event
+    m_school->settings.setFlag(Cell::BreakMusic, true);
+}
 
 void TestSchoolWeek::init()
 {
@@ -128,18 +134,14 @@ void TestSchoolWeek::init()
                                     { "8", "35", "9", "05", "5" },
                                     { "9", "10", "9", "40", " " } }));
     // The program starts in the middle of Monday's zero lesson.
-    Clock::setFixed(QDateTime(kMonday, QTime(8, 20)));
-    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
-    Form3->CheckBox1->setChecked(true); // bells
-    Form3->sRadioButton4->setChecked(true); // a ring, one file per event
-    Form3->CheckBox3->setChecked(true); // break music
-    Form3->CheckBox6->setChecked(true); // the schemes take turns, one a day
-    nul_ur = 1; // the first row is lesson 0
+    start(QDateTime(kMonday, QTime(8, 20)));
+    m_school->settings.setFlag(Cell::SchemesInOrder, true); // the schemes take turns, one a day
+    nul_ur = 1; // the first row is lesson 0, for this run only
 }
 
 void TestSchoolWeek::cleanup()
 {
-    destroyWindows();
+    m_school.reset();
     m_data.reset();
     Clock::useSystem();
 }
@@ -177,35 +179,36 @@ void TestSchoolWeek::everyBellOncePerChangeAndMusicNeverInALesson()
     const QDateTime end(kMonday.addDays(5), QTime(0, 0));
     for (QDateTime now(kMonday, QTime(8, 20)); now < end; now = now.addSecs(1)) {
         Clock::setFixed(now);
-        const qsizetype bellsBefore = bellPlayer()->played().size();
-        Form1->Timer2Timer();
-        const QStringList played = bellPlayer()->played();
+        const qsizetype bellsBefore = m_school->bells()->played().size();
+        m_school->day.tick();
+        const QStringList played = m_school->bells()->played();
         for (qsizetype i = bellsBefore; i < played.size(); ++i)
             rung << Bell { now, played[i] };
 
-        if (!Form1->Timer1->isActive())
+        QTimer *musicTimer = m_school->day.musicTimer;
+        if (!musicTimer->isActive())
             musicWaitMs = -1;
         else if (musicWaitMs < 0)
-            musicWaitMs = Form1->Timer1->interval();
+            musicWaitMs = musicTimer->interval();
         if (musicWaitMs >= 0 && (musicWaitMs -= 1000) <= 0) {
-            Form1->Timer1Timer();
-            musicWaitMs = Form1->Timer1->isActive() ? Form1->Timer1->interval() : -1;
+            m_school->day.musicTick();
+            musicWaitMs = musicTimer->isActive() ? musicTimer->interval() : -1;
         }
 
         if (star_status == StatusLesson) {
-            QVERIFY2(!musicPlayer()->isPlaying() && !Form1->Timer1->isActive(),
+            QVERIFY2(!m_school->music()->isPlaying() && !musicTimer->isActive(),
                      qPrintable(now.toString()));
             if (musicThisBreak)
                 ++breaksWithMusic;
             musicThisBreak = false;
-        } else if (star_status == StatusBreak && musicPlayer()->isPlaying()) {
+        } else if (star_status == StatusBreak && m_school->music()->isPlaying()) {
             musicThisBreak = true;
         }
         if (now.time() == QTime(8, 25))
-            schemes << Form1->schemeNameInForce();
+            schemes << m_school->day.schemeNameInForce();
         if (now.date() == kMonday && now.time() == QTime(8, 20))
-            QVERIFY2(Form1->Label1->text().contains(QStringLiteral("Идет 0 урок до 8:40")),
-                     qPrintable(Form1->Label1->text()));
+            QVERIFY2(m_school->strip.contains(QStringLiteral("Идет 0 урок до 8:40")),
+                     qPrintable(m_school->strip));
     }
 
     QStringList got;
@@ -219,7 +222,7 @@ void TestSchoolWeek::everyBellOncePerChangeAndMusicNeverInALesson()
     QCOMPARE(got, want);
     QCOMPARE(schemes, expectedSchemes);
     QCOMPARE(breaksWithMusic, 2 + 4 * 2); // Monday's first break came before the start
-    QVERIFY(musicPlayer()->played().size() >= breaksWithMusic);
+    QVERIFY(m_school->music()->played().size() >= breaksWithMusic);
 }
 
 // A week with a school calendar: a holiday Monday, a Tuesday on Friday's times, a Wednesday on
@@ -228,8 +231,7 @@ void TestSchoolWeek::everyBellOncePerChangeAndMusicNeverInALesson()
 // schemes take turns only after ordinary days.
 void TestSchoolWeek::calendarDaysRingTheirOwnBells()
 {
-    destroyWindows();
-    nul_ur = 0;
+    m_school.reset();
     m_data->writeLines(QStringLiteral("local/Основное.ini"),
                        weekScheme({ { "8", "00", "8", "40", "10" },
                                     { "8", "50", "9", "35", "15" },
@@ -241,14 +243,10 @@ void TestSchoolWeek::calendarDaysRingTheirOwnBells()
                        { "; a week of exceptions", "07.12.2026 Каникулы",
                          "08.12.2026 как пятница ; Friday's bells on a Tuesday",
                          "09.12.2026 схема Сокращенное" });
-    Clock::setFixed(QDateTime(kMonday, QTime(7, 0)));
-    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
-    Form3->CheckBox1->setChecked(true);
-    Form3->sRadioButton4->setChecked(true);
-    Form3->CheckBox3->setChecked(true);
-    Form3->CheckBox6->setChecked(true);
-    Form3->warningLead->setCurrentIndex(2); // a warning 2 minutes before each lesson
-    QCOMPARE(Form3->warningLeadMinutes(), 2);
+    start(QDateTime(kMonday, QTime(7, 0)));
+    m_school->settings.setFlag(Cell::SchemesInOrder, true);
+    m_school->settings.setNumber(Cell::WarningLead, 2); // a warning 2 minutes before each lesson
+    QCOMPARE(warningLeadMinutesOf(m_school->settings), 2);
 
     const QString data = QDir::currentPath() + QLatin1Char('/');
     const QString begin = data + ringFile(BellEvent::LessonStart);
@@ -280,20 +278,17 @@ void TestSchoolWeek::calendarDaysRingTheirOwnBells()
     bool musicOnTheHoliday = false;
     const QDateTime end(kMonday.addDays(5), QTime(0, 0));
     for (QDateTime now(kMonday, QTime(7, 0)); now < end; now = now.addSecs(1)) {
-        Clock::setFixed(now);
-        const qsizetype bellsBefore = bellPlayer()->played().size();
-        Form1->Timer2Timer();
-        if (Form1->Timer1->isActive())
-            Form1->Timer1Timer(); // the break music's tick, at once
-        const QStringList played = bellPlayer()->played();
+        const qsizetype bellsBefore = m_school->bells()->played().size();
+        m_school->runSecond(now); // the break music's tick at once
+        const QStringList played = m_school->bells()->played();
         for (qsizetype i = bellsBefore; i < played.size(); ++i)
             got << bellText(Bell { now, played[i] });
-        if (now.date() == kMonday && musicPlayer()->isPlaying())
+        if (now.date() == kMonday && m_school->music()->isPlaying())
             musicOnTheHoliday = true;
         if (now.time() == QTime(8, 25))
-            names << Form1->Label1->text().section(QStringLiteral("\r\n"), 0, 0);
+            names << m_school->strip.section(QStringLiteral("\r\n"), 0, 0);
         if (now == QDateTime(kMonday, QTime(8, 25)))
-            QCOMPARE(Form1->Label1->text(), QStringLiteral("Основное\r\nКаникулы"));
+            QCOMPARE(m_school->strip, QStringLiteral("Основное\r\nКаникулы"));
     }
     if (got != want)
         qWarning().noquote() << "rung:\n" + got.join(QLatin1Char('\n'));
@@ -310,7 +305,7 @@ void TestSchoolWeek::calendarDaysRingTheirOwnBells()
 // that fails, and bells switched off; the break music has lines of its own.
 void TestSchoolWeek::journalSaysWhatRangAndWhy()
 {
-    destroyWindows();
+    m_school.reset();
     QFile::remove(m_data->path(QStringLiteral("journal/2026-12.log")));
     QDir().mkpath(m_data->path(QStringLiteral("sound/2")));
     for (BellEvent event : { BellEvent::LessonStart, BellEvent::Break, BellEvent::LessonsOver,
@@ -318,19 +313,15 @@ void TestSchoolWeek::journalSaysWhatRangAndWhy()
         QFile file(m_data->path(ringFile(event)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    Clock::setFixed(QDateTime(kMonday, QTime(7, 50)));
-    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
-    Form3->CheckBox1->setChecked(true);
-    Form3->sRadioButton4->setChecked(true);
-    Form3->CheckBox3->setChecked(true);
-    Form3->warningLead->setCurrentIndex(2);
+    start(QDateTime(kMonday, QTime(7, 50)));
+    m_school->settings.setNumber(Cell::WarningLead, 2);
 
-    runSeconds(QDateTime(kMonday, QTime(7, 50)), QDateTime(kMonday, QTime(11, 0)),
-               [](const QDateTime &now) {
+    runSeconds(*m_school, QDateTime(kMonday, QTime(7, 50)), QDateTime(kMonday, QTime(11, 0)),
+               [this](const QDateTime &now) {
                    if (now.time() == QTime(8, 40))
-                       bellPlayer()->failTrack(); // the break's bell fails in the sound system
+                       m_school->bells()->failTrack(); // the break's bell fails in the sound system
                    if (now.time() == QTime(9, 0))
-                       Form3->CheckBox1->setChecked(false);
+                       m_school->settings.setFlag(Cell::BellsOn, false);
                });
 
     const QStringList lines
@@ -361,45 +352,38 @@ void TestSchoolWeek::journalSaysWhatRangAndWhy()
 }
 
 // "Без звонков сегодня" on a Monday morning: nothing rings or plays the rest of the day, a restart
-// keeps it, the tray icon and its tooltip say so; Tuesday rings again by itself.
+// keeps it; midnight ends it and Tuesday rings again by itself.
 void TestSchoolWeek::quietDayUntilMidnight()
 {
-    QAction *quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
-    QVERIFY(quiet && quiet->isCheckable() && !quiet->isChecked());
-    QVERIFY(Form1->PopupVCL->actions().first()->menu()->actions().contains(quiet));
-    QCOMPARE(quiet->text(), QStringLiteral("Без звонков сегодня"));
-    const QIcon ordinary = Form1->TrayIcon->icon();
-    quiet->trigger();
-    QVERIFY(quiet->isChecked());
-    QVERIFY(Form1->TrayIcon->icon().cacheKey() != ordinary.cacheKey());
-    QVERIFY(Form1->TrayIcon->toolTip().contains(QStringLiteral("Без звонков сегодня")));
+    QSignalSpy changes(m_school->day.quietDay, &QuietDay::changed);
+    m_school->day.quietDay->set(true);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(readSetting(Cell::QuietDay), QStringLiteral("2026-12-07"));
 
-    runSeconds(QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(9, 0)));
-    QCOMPARE(bellPlayer()->played(), QStringList());
-    QCOMPARE(musicPlayer()->played(), QStringList()); // the break at 8:40 is silent too
-    destroyWindows(); // a restart the same day
-    Clock::setFixed(QDateTime(kMonday, QTime(9, 0)));
-    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
-    Form3->CheckBox1->setChecked(true);
-    Form3->sRadioButton4->setChecked(true);
-    Form3->CheckBox3->setChecked(true);
-    quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
-    QVERIFY(quiet->isChecked());
-    runSeconds(QDateTime(kMonday, QTime(9, 0)), QDateTime(kMonday.addDays(1), QTime(0, 0, 1)));
-    // Midnight's tick ends it, with its crossed-out icon and its words, not the first bell.
-    QVERIFY(!quiet->isChecked());
-    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
-    runSeconds(QDateTime(kMonday.addDays(1), QTime(0, 0, 1)),
-               QDateTime(kMonday.addDays(1), QTime(7, 59)));
-    QCOMPARE(bellPlayer()->played(), QStringList());
-    QCOMPARE(musicPlayer()->played(), QStringList());
-
-    runSeconds(QDateTime(kMonday.addDays(1), QTime(7, 59)),
-             QDateTime(kMonday.addDays(1), QTime(8, 0, 1)));
-    QVERIFY(!quiet->isChecked());
+    runSeconds(*m_school, QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(9, 0)));
+    QCOMPARE(m_school->bells()->played(), QStringList());
+    QCOMPARE(m_school->music()->played(), QStringList()); // the break at 8:40 is silent too
+    start(QDateTime(kMonday, QTime(9, 0))); // a restart the same day
+    QVERIFY(m_school->day.quietDay->isOn(kMonday));
+    QSignalSpy ended(m_school->day.quietDay, &QuietDay::changed);
+    runSeconds(*m_school, QDateTime(kMonday, QTime(9, 0)),
+               QDateTime(kMonday.addDays(1), QTime(0, 0, 1)));
+    // Midnight's tick ends it, not the first bell.
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().first().toBool(), false);
     QCOMPARE(readSetting(Cell::QuietDay), QString());
-    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
-    QCOMPARE(bellPlayer()->played().size(), 1); // Tuesday's first lesson
+    runSeconds(*m_school, QDateTime(kMonday.addDays(1), QTime(0, 0, 1)),
+               QDateTime(kMonday.addDays(1), QTime(7, 59)));
+    QCOMPARE(m_school->bells()->played(), QStringList());
+    QCOMPARE(m_school->music()->played(), QStringList());
+
+    runSeconds(*m_school, QDateTime(kMonday.addDays(1), QTime(7, 59)),
+               QDateTime(kMonday.addDays(1), QTime(8, 0, 1)));
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(m_school->bells()->played().size(), 1); // Tuesday's first lesson
+    const QString written = journalOfDecember(*m_data);
+    QCOMPARE(written.count(QStringLiteral("Без звонков сегодня: включено")), 2); // and restarted
+    QCOMPARE(written.count(QStringLiteral("Без звонков сегодня: выключено")), 1);
 }
 
 // The end of Monday's scheme brings the next one in for Tuesday, with a warning 2 minutes
@@ -411,31 +395,31 @@ void TestSchoolWeek::dayEndHoldsUntilTomorrow()
     m_data->writeLines(QStringLiteral("local/Сокращенное.ini"),
                        weekScheme({ { "10", "37", "11", "20", "10" },
                                     { "11", "30", "12", "10", " " } }));
-    Form3->warningLead->setCurrentIndex(2);
-    QCOMPARE(Form3->warningLeadMinutes(), 2);
+    m_school->settings.setNumber(Cell::WarningLead, 2);
+    QCOMPARE(warningLeadMinutesOf(m_school->settings), 2);
     const QString data = QDir::currentPath() + QLatin1Char('/');
     QStringList got;
     const auto record = [&](const QDateTime &now) {
         static qsizetype seen = 0;
-        const QStringList played = bellPlayer()->played();
+        const QStringList played = m_school->bells()->played();
         if (played.size() < seen)
             seen = 0;
         for (; seen < played.size(); ++seen)
             got << bellText(Bell { now, played[seen] });
     };
-    runSeconds(QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(10, 40)), record);
+    runSeconds(*m_school, QDateTime(kMonday, QTime(8, 20)), QDateTime(kMonday, QTime(10, 40)),
+               record);
     QCOMPARE(got.last(), bellText(Bell { QDateTime(kMonday, QTime(10, 35)),
                                          data + ringFile(BellEvent::LessonsOver) }));
-    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Сокращенное"));
-    QCOMPARE(Form1->Label1->text().section(QStringLiteral("\r\n"), 1), QStringLiteral("Уроки окончены"));
+    QCOMPARE(m_school->day.schemeNameInForce(), QStringLiteral("Сокращенное"));
+    QCOMPARE(m_school->strip.section(QStringLiteral("\r\n"), 1), QStringLiteral("Уроки окончены"));
 
-    Form1->LoadOknoNastrojki(0); // the full window, from the tray
-    QVERIFY(Form3->isVisible());
-    Form3->close();
-    QVERIFY(!Form3->isVisible());
-    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Сокращенное"));
+    // The settings window, opened from the tray and closed, starts the scheme it selected: the
+    // one in force.
+    m_school->day.startScheme(m_school->day.schemeNameInForce());
+    QCOMPARE(m_school->day.schemeNameInForce(), QStringLiteral("Сокращенное"));
     got.clear();
-    runSeconds(QDateTime(kMonday, QTime(10, 40)), QDateTime(kMonday.addDays(1), QTime(10, 38)),
+    runSeconds(*m_school, QDateTime(kMonday, QTime(10, 40)), QDateTime(kMonday.addDays(1), QTime(10, 38)),
                record);
     const QStringList want {
         bellText(Bell { QDateTime(kMonday.addDays(1), QTime(10, 35)),
@@ -444,7 +428,7 @@ void TestSchoolWeek::dayEndHoldsUntilTomorrow()
                         data + ringFile(BellEvent::LessonStart) }),
     };
     QCOMPARE(got, want);
-    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Сокращенное"));
+    QCOMPARE(m_school->day.schemeNameInForce(), QStringLiteral("Сокращенное"));
     QCOMPARE(journalOfDecember(*m_data).count(QStringLiteral("07.12.2026 10:35:00 | ")), 1);
 }
 
@@ -452,7 +436,7 @@ void TestSchoolWeek::dayEndHoldsUntilTomorrow()
 // announcements: no scheme follows a calendar day, so its end is the end announcement.
 void TestSchoolWeek::calendarDayEndsWithTheEndSound()
 {
-    destroyWindows();
+    m_school.reset();
     for (const char *file : { "sound/1/begin/begin.mp3", "sound/1/peremena/peremena.mp3",
                               "sound/1/end/end.mp3" }) {
         QDir().mkpath(QFileInfo(m_data->path(QLatin1String(file))).path());
@@ -460,16 +444,15 @@ void TestSchoolWeek::calendarDayEndsWithTheEndSound()
         QVERIFY(sound.open(QIODevice::WriteOnly));
     }
     m_data->writeLines(QStringLiteral("local/calendar.ini"), { "07.12.2026 как вторник" });
-    Clock::setFixed(QDateTime(kMonday, QTime(10, 0)));
-    createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
-    Form3->CheckBox1->setChecked(true);
-    Form3->sRadioButton3->setChecked(true); // spoken announcements
-    Form3->CheckBox7->setChecked(true); // "Перемена вместо окончания уроков"
-    Form3->CheckBox6->setChecked(true);
-    runSeconds(QDateTime(kMonday, QTime(10, 0)), QDateTime(kMonday, QTime(10, 36)));
-    QCOMPARE(bellPlayer()->played().size(), 1);
-    QCOMPARE(QFileInfo(bellPlayer()->played().first()).fileName(), QStringLiteral("end.mp3"));
-    QCOMPARE(Form1->schemeNameInForce(), QStringLiteral("Основное")); // a calendar day never advances
+    start(QDateTime(kMonday, QTime(10, 0)));
+    m_school->settings.setFlag(Cell::BellKindVoice, true); // spoken announcements
+    m_school->settings.setFlag(Cell::BreakInsteadOfEnd, true);
+    m_school->settings.setFlag(Cell::SchemesInOrder, true);
+    runSeconds(*m_school, QDateTime(kMonday, QTime(10, 0)), QDateTime(kMonday, QTime(10, 36)));
+    QCOMPARE(m_school->bells()->played().size(), 1);
+    QCOMPARE(QFileInfo(m_school->bells()->played().first()).fileName(), QStringLiteral("end.mp3"));
+    // A calendar day never advances.
+    QCOMPARE(m_school->day.schemeNameInForce(), QStringLiteral("Основное"));
 }
 
 QTEST_MAIN(TestSchoolWeek)

@@ -4,6 +4,7 @@
 #include "core/common/clock.h"
 #include "core/common/cp1251.h"
 #include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
 #include "core/schedule/scheme_file.h"
 #include "core/server/server_link.h"
 #include "core/settings/settings_layout.h"
@@ -842,7 +843,7 @@ void TestServerMode::serverClockFarOffIsSaidNotFollowed()
     QCOMPARE(Clock::bellOffsetMs(), 0);
     Form1->Soob();
     QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
-    Form1->journal(QStringLiteral("Проверка")); // stamped with the bells' time
+    dayRunner->journal(QStringLiteral("Проверка")); // stamped with the bells' time
     QCOMPARE(QDir(m_data->path(QStringLiteral("journal"))).entryList(QDir::Files),
              QStringList({ "2026-12.log" }));
 }

@@ -3,6 +3,7 @@
 #include "app/all_windows.h"
 #include "core/common/clock.h"
 #include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
 #include "core/settings/settings_layout.h"
 #include "core/settings/settings_model.h"
 #include "support/data_dir.h"
@@ -69,6 +70,9 @@ private Q_SLOTS:
     void soundChoiceStoresAndEnables();
     void closingFullStoresCompactDoesNothing();
     void everySettingSurvivesARestart();
+    void storedSoundSettingsReachTheControls();
+    void listenPicturePlaysTheListedFile();
+    void closingKeepsTheSchemeInForce();
 
 private:
     std::unique_ptr<TempDataFolder> m_data;
@@ -498,6 +502,77 @@ void TestSettingsControls::everySettingSurvivesARestart()
     QCOMPARE(Form3->sEdit2->text(), QStringLiteral("10.1.2.3"));
     QCOMPARE(port_serv, QStringLiteral("47001"));
     QCOMPARE(Switch, 1);
+    QVERIFY(Form1->Timer2->isActive());
+}
+
+void TestSettingsControls::storedSoundSettingsReachTheControls()
+{
+    Form3->CheckBox3->setChecked(true);
+    Form3->ComboBox2->addItems({ "a.mp3", "b.mp3", "c.mp3" });
+    Form3->TrackBar2->setValue(0); // the controls now store what they are set to
+    writeFlag(Cell::BreakMusic, false);
+    writeFlag(Cell::BellKindVoice, true);
+    writeSetting(Cell::BellVolume, QStringLiteral("55"));
+    writeSetting(Cell::MusicVolume, QStringLiteral("not a number"));
+    writeFlag(Cell::LessonStartRandom, false);
+    writeSetting(Cell::LessonStartIndex, QStringLiteral("2")); // its voice folder is empty
+    writeFlag(Cell::BreakRandom, false);
+    writeSetting(Cell::BreakIndex, QStringLiteral("2"));
+    writeFlag(Cell::LessonsOverRandom, true);
+    writeSetting(Cell::LessonsOverIndex, QStringLiteral("x")); // never read while random
+    writeFlag(Cell::BreakInsteadOfEnd, true);
+    writeFlag(Cell::ZeroLesson, true);
+
+    Form3->LoadSetting();
+
+    QVERIFY(Form3->CheckBox1->isChecked());
+    QVERIFY(Form3->sRadioButton3->isChecked());
+    QCOMPARE(Form3->TrackBar1->value(), 55);
+    QCOMPARE(Form3->TrackBar2->value(), 0); // unreadable: left as it was, and repaired
+    QCOMPARE(readSetting(Cell::MusicVolume), QStringLiteral("0"));
+    QVERIFY(Form3->RadioButton3->isChecked());
+    QCOMPARE(Form3->ComboBox2->currentIndex(), 2);
+    QVERIFY(Form3->ComboBox2->isEnabled());
+    QVERIFY(Form3->RadioButton1->isChecked());
+    QVERIFY(!Form3->ComboBox1->isEnabled());
+    QVERIFY(Form3->RadioButton6->isChecked());
+    QVERIFY(!Form3->ComboBox3->isEnabled());
+    QVERIFY(Form3->CheckBox7->isChecked());
+    QCOMPARE(nul_ur, 1);
+    QVERIFY(!Form3->CheckBox3->isChecked());
+    for (const char *folder : { "local", "music", "server" })
+        QVERIFY(QFileInfo(m_data->path(QLatin1String(folder))).isDir());
+}
+
+void TestSettingsControls::listenPicturePlaysTheListedFile()
+{
+    Form3->Memo3 = QStringList { "/d/sound/1/peremena/a.mp3", "/d/sound/1/peremena/sub/b.mp3" };
+    Form3->ComboBox2->addItems({ "a.mp3", "b.mp3" });
+    Form3->ComboBox2->setCurrentIndex(1);
+    Form3->TrackBar1->setValue(20);
+    QTest::mouseClick(Form3->Image6, Qt::LeftButton);
+    auto *listen = static_cast<RecordingPlayer *>(Form3->MediaPlayer1);
+    QCOMPARE(listen->played(), QStringList { "/d/sound/1/peremena/sub/b.mp3" });
+    QVERIFY(listen->calls.contains(QStringLiteral("volume 0.2")));
+    QVERIFY(bellPlayer()->played().isEmpty());
+}
+
+// Opened from the tray, the window selects the scheme in force; closed, it brings that scheme
+// into force again and the tick goes on.
+void TestSettingsControls::closingKeepsTheSchemeInForce()
+{
+    m_data->writeLines(QStringLiteral("local/spisok.ini"),
+                       { "", "", "---", "", "", "---", "A", "B" });
+    m_data->writeLines(QStringLiteral("local/A.ini"), QStringList());
+    m_data->writeLines(QStringLiteral("local/B.ini"), QStringList());
+    Form3->LoadSetting();
+    Form1->Image2Click();
+    QCOMPARE(dayRunner->schemeNameInForce(), QStringLiteral("B"));
+    Form1->LoadOknoNastrojki(0);
+    QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("B"));
+    Form1->Timer2->stop();
+    Form3->close();
+    QCOMPARE(dayRunner->schemeNameInForce(), QStringLiteral("B"));
     QVERIFY(Form1->Timer2->isActive());
 }
 

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void stripStandsOverTheTaskbar();
     void stripPlacementAndVisibility();
     void trayMenuEntriesAndPlacementPause();
+    void quietDayEntryAndTrayIcon();
     void journalOpensInTheViewer();
     void panelSlides_data();
     void panelSlides();
@@ -356,6 +357,31 @@ void TestDesktopShell::trayMenuEntriesAndPlacementPause()
     Form1->mas_popup_men[2]->trigger(); // today's timetable, but there is no server
     QVERIFY(!Form2->isVisible());
     QCOMPARE(Form6->Label1->text(), QStringLiteral("Сервер временно недоступен"));
+}
+
+// "Без звонков сегодня" from the tray: the entry is checked, the icon crossed out and the tooltip
+// says so; a restart the same day shows it again, and midnight's tick takes it all back.
+void TestDesktopShell::quietDayEntryAndTrayIcon()
+{
+    const QDate monday(2026, 12, 7);
+    Clock::setFixed(QDateTime(monday, QTime(8, 20)));
+    QAction *quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
+    QVERIFY(quiet && quiet->isCheckable() && !quiet->isChecked());
+    const QIcon ordinary = Form1->TrayIcon->icon();
+    quiet->trigger();
+    QVERIFY(quiet->isChecked());
+    QVERIFY(Form1->TrayIcon->icon().cacheKey() != ordinary.cacheKey());
+    QVERIFY(Form1->TrayIcon->toolTip().contains(QStringLiteral("Без звонков сегодня")));
+
+    restartWithStartUp();
+    quiet = Form1->findChild<QAction *>(QStringLiteral("N9"));
+    QVERIFY(quiet->isChecked());
+    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 1);
+    Clock::setFixed(QDateTime(monday.addDays(1), QTime(0, 0, 1)));
+    Form1->Soob();
+    QVERIFY(!quiet->isChecked());
+    QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
+    Clock::useSystem();
 }
 
 // "Журнал звонков" hands this month's journal, begun at start, to the system's viewer.

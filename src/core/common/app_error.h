@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 class AppError : public std::runtime_error
@@ -14,3 +15,11 @@ public:
 private:
     QString m_message;
 };
+
+// Inside a catch block: what the exception being handled says to the user.
+QString caughtErrorMessage();
+
+// Runs a step; a failure that leaves it is handed to `failed` with its message and the caller
+// goes on. True when the step ran to its end.
+bool catchingErrors(const std::function<void()> &step,
+                    const std::function<void(const QString &message)> &failed);

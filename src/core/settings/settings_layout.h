@@ -48,6 +48,17 @@ inline constexpr SettingCell QuietDay { "set_2", 11 }; // "2026-12-13": no bells
 inline constexpr SettingCell HideOverFullScreen { "set_3", 11 };
 } // namespace Cell
 
+// Each bell event's "Случайное" and list position, in the order of the events: lesson start,
+// break, end of lessons, warning.
+struct SoundCells
+{
+    SettingCell random, index;
+};
+inline constexpr SoundCells kSoundCells[] { { Cell::LessonStartRandom, Cell::LessonStartIndex },
+                                            { Cell::BreakRandom, Cell::BreakIndex },
+                                            { Cell::LessonsOverRandom, Cell::LessonsOverIndex },
+                                            { Cell::WarningRandom, Cell::WarningIndex } };
+
 // What a stored number may be; a stored number that is not is put back to the value in force.
 bool isPercent(const QString &stored); // a volume, 0 to 100
 bool isColumnWidth(const QString &stored); // 55 to 100 pixels

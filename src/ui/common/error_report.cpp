@@ -59,26 +59,12 @@ UserAction::~UserAction()
 
 void reportCaughtError()
 {
-    try {
-        throw;
-    } catch (const AppError &error) {
-        reportError(error.message());
-    } catch (const std::exception &error) {
-        reportError(QString::fromLocal8Bit(error.what()));
-    } catch (...) {
-        reportError(QStringLiteral("Непредвиденная ошибка"));
-    }
+    reportError(caughtErrorMessage());
 }
 
 bool reportingErrors(const std::function<void()> &step)
 {
-    try {
-        step();
-        return true;
-    } catch (...) {
-        reportCaughtError();
-    }
-    return false;
+    return catchingErrors(step, reportError);
 }
 
 void informUser(const QString &text)

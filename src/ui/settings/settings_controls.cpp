@@ -4,6 +4,7 @@
 
 #include "core/common/data_folder.h"
 #include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
 #include "core/server/server_link.h"
 #include "core/settings/autostart.h"
 #include "core/settings/settings_model.h"
@@ -151,14 +152,14 @@ void TForm3::saveOnClose()
         m_settings->setText(Cell::ServerPort, sEdit3->text());
         port_serv = sEdit3->text();
     }
-    Form1->Timer2->stop();
+    m_day->tickTimer->stop();
     link->Timer2->stop();
     if (sListView2->count() > 0) {
         // A list with no selection uses its first scheme.
         const int selected = qMax(sListView2->currentRow(), 0);
         shem_num = selected + 1;
         Form1->Label1->show();
-        Form1->startScheme(sListView2->item(selected)->text());
+        m_day->startScheme(sListView2->item(selected)->text());
         tek_spis = sListView2->item(selected)->text(); // stays in force as the mode is applied
     } else {
         Form1->hideArrows();

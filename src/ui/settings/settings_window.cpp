@@ -3,6 +3,7 @@
 #include "core/common/clock.h"
 #include "core/common/data_folder.h"
 #include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
 #include "core/schedule/file_lister.h"
 #include "core/schedule/weekday.h"
 #include "core/settings/settings_store.h"
@@ -36,11 +37,14 @@ constexpr int kSettingsBoxHeight = 313;
 
 } // namespace
 
-TForm3::TForm3(SettingsModel *settings, ServerLink *serverLink, const PlayerFactory &makePlayer)
+TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
+               const PlayerFactory &makePlayer)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::WindowStaysOnTopHint),
-      link(serverLink), m_settings(settings), m_listenPlayer(makePlayer())
+      Memo1(day->sounds.music), Memo2(day->sounds.voices[0]), Memo3(day->sounds.voices[1]),
+      Memo4(day->sounds.voices[2]), warningVoiceFiles(day->sounds.voices[3]), link(serverLink),
+      m_settings(settings), m_day(day), m_listenPlayer(makePlayer())
 {
     MediaPlayer1 = m_listenPlayer.get();
     // Shown once the message loop runs, when the message window exists.
@@ -138,10 +142,6 @@ QGroupBox *TForm3::buildOtherBox()
     CheckBox2
         = named(new QCheckBox(QStringLiteral("Информация на панели задач"), box), "CheckBox2");
     CheckBox3 = named(new QCheckBox(QStringLiteral("Музыка на перемене"), box), "CheckBox3");
-    connect(CheckBox3, &QCheckBox::toggled, this, [](bool on) {
-        if (!on)
-            Form1->StopMusic();
-    });
     Rectangle7 = named(new QPushButton(QStringLiteral("Папка..."), box), "Rectangle7");
     CheckBox4 = named(new QCheckBox(QStringLiteral("Есть нулевой урок"), box), "CheckBox4");
     CheckBox7 = named(new QCheckBox(QStringLiteral("Перемена вместо окончания уроков"), box),

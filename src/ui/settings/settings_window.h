@@ -10,6 +10,7 @@
 #include <array>
 
 class CalendarWindow;
+class DayRunner;
 class ModeSwitch;
 class QAction;
 class QEventLoop;
@@ -34,7 +35,8 @@ class TForm3 : public QWidget
 {
     Q_OBJECT
 public:
-    TForm3(SettingsModel *settings, ServerLink *serverLink, const PlayerFactory &makePlayer);
+    TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
+           const PlayerFactory &makePlayer);
     ~TForm3() override;
 
     QWidget *Rectangle4; // left column: the settings box over the bell schedule box
@@ -76,9 +78,10 @@ public:
     QCheckBox *CheckBox7; // "Перемена вместо окончания уроков"
     // "Скрывать поверх полноэкранных окон": the strip and the sliver give way to slides
     QCheckBox *hideOverFullScreen;
-    QStringList Memo1; // full paths of the music files
-    QStringList Memo2, Memo3, Memo4; // full paths of the voice files: start, break, end
-    QStringList warningVoiceFiles; // full paths of the warning's voice files
+    // The day runner's sound files, as the window lists them.
+    QStringList &Memo1; // full paths of the music files
+    QStringList &Memo2, &Memo3, &Memo4; // full paths of the voice files: start, break, end
+    QStringList &warningVoiceFiles; // full paths of the warning's voice files
     QLineEdit *sEdit2; // server address "Адрес (IP)"
     QLineEdit *sEdit3; // server port "Порт"
     QGroupBox *Rct_link; // "Связь с сервером", under "Прочее" in server mode
@@ -213,6 +216,7 @@ private:
     void enableSchemeEditing(bool enabled);
 
     SettingsModel *m_settings;
+    DayRunner *m_day;
     std::unique_ptr<MediaPlayer> m_listenPlayer;
     QString m_designCaption; // `cap`: the caption the organisation's name is put after
     QEventLoop *m_question = nullptr; // the wait of Dial, while the question is open

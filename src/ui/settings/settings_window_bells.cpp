@@ -2,6 +2,7 @@
 // with the bell time grid, the weekday buttons and the editor's buttons.
 #include "ui/settings/settings_window.h"
 
+#include "core/schedule/day_runner.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
@@ -63,7 +64,7 @@ QGroupBox *TForm3::buildBellScheduleBox()
     connect(calendarButton, &QPushButton::clicked, calendarWindow, &CalendarWindow::showCalendar);
     // What the window writes counts at once: the strip reads the calendar again.
     connect(calendarWindow, &CalendarWindow::calendarWritten, this,
-            [] { Form1->loadSchoolCalendar(); });
+            [this] { m_day->loadSchoolCalendar(); });
     auto *listColumn = new QVBoxLayout;
     listColumn->addWidget(CheckBox6);
     listColumn->addWidget(listCaption);

@@ -4,6 +4,7 @@
 
 #include "core/common/globals.h"
 #include "core/schedule/bell_grid_logic.h"
+#include "core/schedule/day_runner.h"
 #include "ui/common/error_report.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/time_widget.h"
@@ -146,6 +147,6 @@ void TForm3::Rectangle9Click()
     shem_num = 1;
     selectScheme(name);
     loadIntoEditor(name); // read back from the file just written
-    Form1->startScheme(sListView2->item(0)->text());
+    m_day->startScheme(sListView2->item(0)->text());
     Form6->Soob(QStringLiteral("Данные сохранены"), 0);
 }

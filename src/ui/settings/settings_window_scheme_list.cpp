@@ -3,6 +3,7 @@
 #include "ui/settings/settings_window.h"
 
 #include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
 #include "core/schedule/scheme_list.h"
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
@@ -83,7 +84,7 @@ void TForm3::E1Click()
     } else if (!askToSaveEdits()) {
         return;
     }
-    Form1->Timer2->stop();
+    m_day->tickTimer->stop();
     if (sListView2->count() == 1) {
         sGroupBox6->setEnabled(false);
         setBellGridBlank(grid);
@@ -106,7 +107,7 @@ void TForm3::E1Click()
     selectScheme(sListView2->item(0)->text());
     shem_num = 1;
     loadIntoEditor(sListView2->item(0)->text());
-    Form1->startScheme(sListView2->item(0)->text());
+    m_day->startScheme(sListView2->item(0)->text());
 }
 
 void TForm3::MenuItem8Click(QAction *item)

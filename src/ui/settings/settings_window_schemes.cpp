@@ -3,6 +3,7 @@
 
 #include "core/common/globals.h"
 #include "core/common/text_file.h"
+#include "core/schedule/day_runner.h"
 #include "core/schedule/scheme_file.h"
 #include "core/schedule/scheme_list.h"
 #include "core/schedule/scheme_name.h"
@@ -71,10 +72,10 @@ void TForm3::LoadSpisok(bool downloadSchemes)
 {
     // A refresh that brings the scheme in force back keeps the state acted upon, so a bell that
     // fell due while the refresh blocked still rings on the next tick.
-    const QString inForce = Form1->schemeNameInForce();
+    const QString inForce = m_day->schemeNameInForce();
     const int statusActedUpon = star_status;
     const int silentStart = start_prog;
-    Form1->Timer2->stop();
+    m_day->tickTimer->stop();
     if (Switch != 0)
         link->Timer2->stop();
     const QSignalBlocker quiet(sListView2); // the editor is loaded below, once
@@ -83,7 +84,7 @@ void TForm3::LoadSpisok(bool downloadSchemes)
     m_editedScheme.clear();
     markUnsaved(false);
     loadSchemeNames(downloadSchemes);
-    Form1->loadSchoolCalendar(); // its scheme names are checked against the list just read
+    m_day->loadSchoolCalendar(); // its scheme names are checked against the list just read
 
     if (sListView2->count() == 0) {
         sGroupBox6->setEnabled(false);
@@ -109,14 +110,14 @@ void TForm3::LoadSpisok(bool downloadSchemes)
     // A scheme that cannot be read is reported; the list still comes up and the tick runs.
     reportingErrors([&] { ListView2Click(); });
     sGroupBox6->setEnabled(true);
-    Form1->loadSchemeInForce(name);
+    m_day->loadSchemeInForce(name);
     start_prog = 1;
     star_status = 0;
     if (!tek_spis.isEmpty() && name == tek_spis && inForce == tek_spis) {
         star_status = statusActedUpon;
         start_prog = silentStart;
     }
-    Form1->Timer2->start();
+    m_day->tickTimer->start();
 }
 
 void TForm3::SaveSpisokLocal()

@@ -4,6 +4,7 @@
 
 #include "core/common/globals.h"
 #include "core/common/text_file.h"
+#include "core/schedule/day_runner.h"
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
 #include "core/server/server_link.h"
@@ -115,9 +116,9 @@ void TForm3::DejstvSwitch()
     // A mode that cannot be stored (a read-only data folder) is reported, and still applied:
     // the schedule must run either way.
     reportingErrors([this] { m_settings->setNumber(Cell::LocalMode, Switch); });
-    Form1->journal(Switch == 0 ? QStringLiteral("Режим «Сервер»")
+    m_day->journal(Switch == 0 ? QStringLiteral("Режим «Сервер»")
                                : QStringLiteral("Режим «Локально»"));
-    Form1->Timer2->stop();
+    m_day->tickTimer->stop();
     link->Timer2->stop();
     tek_spis.clear(); // a scheme of the other mode's list means nothing here
     ServLockal();
@@ -140,7 +141,7 @@ void TForm3::ServLockal()
     // have asked already, before they stopped anything; this asks only when a caller did not.
     askToSaveEdits();
     schoolClock->apply(); // the server's time only in server mode
-    Form1->Timer2->stop();
+    m_day->tickTimer->stop();
     link->Timer2->stop();
     if (Switch != 0) {
         // Also while the server is closing: a reply polled later must never reach local/.

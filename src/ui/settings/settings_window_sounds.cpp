@@ -154,14 +154,14 @@ void TForm3::buildSoundBox(QGridLayout *settings)
 std::array<TForm3::SoundChoice, kBellEvents> TForm3::soundChoices()
 {
     return { {
-        { RadioButton1, RadioButton2, ComboBox1, Image5, &Memo2, Cell::LessonStartRandom,
-          Cell::LessonStartIndex },
-        { RadioButton3, RadioButton4, ComboBox2, Image6, &Memo3, Cell::BreakRandom,
-          Cell::BreakIndex },
-        { RadioButton5, RadioButton6, ComboBox3, Image7, &Memo4, Cell::LessonsOverRandom,
-          Cell::LessonsOverIndex },
+        { RadioButton1, RadioButton2, ComboBox1, Image5, &Memo2, kSoundCells[0].random,
+          kSoundCells[0].index },
+        { RadioButton3, RadioButton4, ComboBox2, Image6, &Memo3, kSoundCells[1].random,
+          kSoundCells[1].index },
+        { RadioButton5, RadioButton6, ComboBox3, Image7, &Memo4, kSoundCells[2].random,
+          kSoundCells[2].index },
         { warningChosen, warningRandom, warningFiles, warningListen, &warningVoiceFiles,
-          Cell::WarningRandom, Cell::WarningIndex },
+          kSoundCells[3].random, kSoundCells[3].index },
     } };
 }
 

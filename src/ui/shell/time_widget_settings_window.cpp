@@ -25,7 +25,7 @@ void TForm1::LoadOknoNastrojki(int skrit)
     if (Form3->isVisible() && !Form3->askToSaveEdits())
         return;
     // The list highlights the scheme in force, in the editor unless it holds it already.
-    const QString inForce = schemeNameInForce();
+    const QString inForce = m_day->schemeNameInForce();
     if (!inForce.isEmpty() && inForce != Form3->editedScheme()) {
         const auto found = Form3->sListView2->findItems(inForce, Qt::MatchExactly);
         if (!found.isEmpty())

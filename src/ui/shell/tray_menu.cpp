@@ -4,11 +4,11 @@
 #include "core/common/clock.h"
 #include "core/common/data_folder.h"
 #include "core/common/globals.h"
+#include "core/schedule/quiet_day.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
 #include "ui/schedule/calendar_window.h"
 #include "ui/settings/settings_window.h"
-#include "ui/shell/quiet_day.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/tray_kind.h"
 #include "ui/timetable/free_rooms_window.h"
@@ -21,6 +21,7 @@
 #include <QFrame>
 #include <QIcon>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -68,9 +69,11 @@ void TForm1::buildTray()
     entry(bells, QStringLiteral("Обновить"), "N6");
     entry(bells, QStringLiteral("Календарь"), "N7");
     entry(bells, QStringLiteral("Журнал звонков"), "N8");
-    quietDay = new QuietDay(m_settings, this);
-    bells->addAction(quietDay->action);
-    connect(quietDay, &QuietDay::changed, this, &TForm1::quietDayChanged);
+    quietDayEntry = named(bells->addAction(QuietDay::kName), "N9");
+    quietDayEntry->setCheckable(true);
+    // However the entry changes (a click, the keyboard, an accessibility action).
+    connect(quietDayEntry, &QAction::toggled, m_day->quietDay, &QuietDay::set);
+    connect(m_day->quietDay, &QuietDay::changed, this, &TForm1::quietDayChanged);
     mas_popup_men[2] = entry(PopupVCL, QStringLiteral("Расписание уроков"), "N2");
     mas_popup_men[3] = entry(PopupVCL, QStringLiteral("Меню"), "N3");
     mas_popup_men[4] = entry(PopupVCL, QStringLiteral("Выход"), "N4");
@@ -86,18 +89,18 @@ void TForm1::setClockWords(const QString &words)
 
 void TForm1::quietDayChanged(bool on)
 {
+    {
+        const QSignalBlocker entry(quietDayEntry);
+        quietDayEntry->setChecked(on);
+    }
     TrayIcon->setIcon(on ? crossedOut(m_trayIcon) : m_trayIcon);
     updateTrayToolTip();
-    if (on && Timer1->isActive())
-        StopMusic();
-    journal(on ? QStringLiteral("Без звонков сегодня: включено")
-               : QStringLiteral("Без звонков сегодня: выключено"));
 }
 
 void TForm1::updateTrayToolTip()
 {
     QStringList lines { QStringLiteral("Звенира \"Велмора\"") };
-    if (quietDay && quietDay->action->isChecked())
+    if (quietDayEntry && quietDayEntry->isChecked())
         lines << QStringLiteral("Без звонков сегодня: звонков и музыки нет до полуночи");
     if (!m_clockWords.isEmpty())
         lines << m_clockWords;
@@ -126,7 +129,7 @@ void TForm1::MenuVCL()
     else if (name == QLatin1String("N5"))
         LoadOknoNastrojki(0);
     else if (name == QLatin1String("N6")) {
-        tek_spis = schemeNameInForce(); // the list read again keeps the scheme in force
+        tek_spis = m_day->schemeNameInForce(); // the list read again keeps the scheme in force
         Form3->ServLockal();
     } else if (name == QLatin1String("N7")) {
         Form3->calendarWindow->showCalendar();

@@ -1,11 +1,9 @@
-// The time widget's school calendar: the rules of the mode folder's calendar.ini, and what the
+// The day runner's school calendar: the rules of the mode folder's calendar.ini, and what the
 // day's rule makes of the tick: another scheme's times, another weekday's, or no bells at all.
-#include "ui/shell/time_widget.h"
+#include "core/schedule/day_runner.h"
 
 #include "core/common/globals.h"
 #include "core/schedule/scheme_paths.h"
-#include "ui/common/error_report.h"
-#include "ui/settings/settings_window.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -26,32 +24,32 @@ QString calendarFileStamp()
 
 } // namespace
 
-void TForm1::loadSchoolCalendar()
+void DayRunner::loadSchoolCalendar()
 {
     m_calendar.clear();
     m_dayScheme = {};
     m_calendarStamp = calendarFileStamp();
-    reportingErrors([&] {
+    reporting([&] {
         const SchoolCalendar calendar
-            = parseSchoolCalendar(readSchoolCalendarFile(), Form3->schemeNames());
+            = parseSchoolCalendar(readSchoolCalendarFile(), schemeNames());
         m_calendar = calendar.rules;
         // One message for all the bad lines, once for each change of the file or of what it
         // finds wrong: the list is read again at every refresh.
         const QString message = calendarProblemsMessage(calendar.problems);
         const QString shown = m_calendarStamp + QLatin1Char('\n') + message;
         if (!message.isEmpty() && shown != m_calendarProblemsShown)
-            showError(message);
+            Q_EMIT calendarProblems(message);
         m_calendarProblemsShown = shown;
     });
 }
 
-void TForm1::followSchoolCalendarFile()
+void DayRunner::followSchoolCalendarFile()
 {
     if (calendarFileStamp() != m_calendarStamp)
         loadSchoolCalendar();
 }
 
-TForm1::DayPlan TForm1::dayPlan(const QDate &day)
+DayRunner::DayPlan DayRunner::dayPlan(const QDate &day)
 {
     DayPlan plan { schemeNameInForce(), &zvon, day.dayOfWeek(), std::nullopt };
     const std::optional<CalendarRule> rule = calendarRuleFor(m_calendar, day);
@@ -68,7 +66,7 @@ TForm1::DayPlan TForm1::dayPlan(const QDate &day)
         // Read once for the day; the scheme the user chose stays in force for the next one.
         if (m_dayScheme.day != day || m_dayScheme.name != rule->text) {
             m_dayScheme = { day, rule->text, {}, false };
-            reportingErrors([&] {
+            reporting([&] {
                 if (const std::optional<Zvon> times = readSchemeTimes(rule->text)) {
                     m_dayScheme.times = *times;
                     m_dayScheme.loaded = true;
