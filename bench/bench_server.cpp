@@ -4,6 +4,7 @@
 #include "bench_school.h"
 #include "block_watch.h"
 
+#include "app/all_windows.h"
 #include "app/bells_application.h"
 #include "core/common/globals.h"
 #include "core/server/http_fetch.h"

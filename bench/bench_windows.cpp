@@ -6,6 +6,7 @@
 #include "bench_school.h"
 #include "process_memory.h"
 
+#include "app/all_windows.h"
 #include "app/bells_application.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/timetable_window.h"

@@ -8,6 +8,8 @@
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/common/error_report.h"
+#include "ui/schedule/calendar_window.h"
+#include "ui/server/school_clock_box.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/side_panel.h"
@@ -22,6 +24,12 @@
 SettingsModel *settingsModel = nullptr;
 DayRunner *dayRunner = nullptr;
 ServerLink *serverLink = nullptr;
+TForm1 *Form1 = nullptr;
+TForm2 *Form2 = nullptr;
+TForm3 *Form3 = nullptr;
+TForm4 *Form4 = nullptr;
+TForm6 *Form6 = nullptr;
+TForm7 *Form7 = nullptr;
 
 namespace {
 
@@ -64,6 +72,76 @@ void connectDayRunner()
     Form1->behindOtherWindows = [] { return Form3->isVisible() || Form2->isVisible(); };
 }
 
+// What the settings window, the tray menu, the side panel and the message window ask of each
+// other; made before the start-up sequence, which already loads the list.
+void connectWindows()
+{
+    // The strip while the settings window works on the list.
+    QObject::connect(Form3, &TForm3::noSchedules, Form1, &TForm1::showWithoutSchedules);
+    QObject::connect(Form3, &TForm3::schedulesRun, Form1, &TForm1::showArrows);
+    QObject::connect(Form3, &TForm3::stripTextShown, Form1, &TForm1::showText);
+    QObject::connect(Form3, &TForm3::listEmptied, Form1, &TForm1::showEmptyList);
+    QObject::connect(Form3, &TForm3::schemeEditingOffered, Form1,
+                     [](bool local) { Form1->offerServerEntries(!local); });
+    QObject::connect(Form3, &TForm3::settingsLoaded, Form1,
+                     [] { Form1->resize(Form1->width(), 40); });
+    QObject::connect(Form3->schoolClock, &SchoolClockBox::wordsChanged, Form1,
+                     &TForm1::setClockWords);
+    QObject::connect(Form3, &TForm3::aboutToShow, Form2, &QWidget::hide);
+
+    // The tray menu.
+    QObject::connect(Form1, &TForm1::settingsWanted, Form3, &TForm3::showSettings);
+    QObject::connect(Form1, &TForm1::refreshWanted, Form3, &TForm3::ServLockal);
+    QObject::connect(Form1, &TForm1::calendarWanted, Form3,
+                     [] { Form3->calendarWindow->showCalendar(); });
+    QObject::connect(Form1, &TForm1::trayMenuOpen, Form4, &TForm4::pausePlacement);
+
+    // The side panel's buttons and its placement second, which the strip follows.
+    QObject::connect(Form4, &TForm4::timetableWanted, Form1, &TForm1::ClickRasp);
+    QObject::connect(Form4, &TForm4::menuWanted, Form1, &TForm1::ClickMenu);
+    QObject::connect(Form4, &TForm4::placed, Form1, [](bool overFullScreen) {
+        Form1->followPlacement(overFullScreen);
+        if (Form2->isVisible())
+            Form2->raise();
+    });
+
+    // A message steps the windows on top back; its second keeps the placement going, but not
+    // while the tray menu is open.
+    Form6->windowsOnTop = { Form2, Form3 };
+    QObject::connect(Form6, &TForm6::secondPassed, Form4, [] {
+        if (!Form1->trayMenuShown())
+            Form4->keepPlacing();
+    });
+}
+
+// The free rooms window stands in for the timetable window; the windows that open the timetable
+// or the settings put it away first.
+void connectFreeRooms()
+{
+    QObject::connect(Form1, &TForm1::timetableWanted, Form2, [] {
+        Form7->hide();
+        Form2->prepareForToday(false);
+        Form2->LoadRasp();
+    });
+    QObject::connect(Form1, &TForm1::menuWanted, Form2, [] {
+        Form7->hide();
+        Form2->prepareForToday(true);
+        Form2->LoadMenu();
+    });
+    QObject::connect(Form4, &TForm4::settingsWanted, Form1, [] {
+        Form7->hide();
+        Form1->LoadOknoNastrojki(1);
+    });
+    QObject::connect(Form2, &TForm2::freeRoomsFound, Form7, &TForm7::showFreeRooms);
+    QObject::connect(Form2, &TForm2::dateChanging, Form7, [] {
+        if (Form7->isVisible())
+            Form7->close();
+    });
+    QObject::connect(Form2, &TForm2::closed, Form7, &QWidget::hide);
+    QObject::connect(Form7, &TForm7::standingIn, Form2, &QWidget::hide);
+    QObject::connect(Form7, &TForm7::closed, Form2, &QWidget::show);
+}
+
 } // namespace
 
 void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
@@ -88,10 +166,13 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
     connectDayRunner();
     connectServerLink();
     Form4 = new TForm4(settingsModel);
+    Form1->hide(); // until the side panel's first placement shows it
     Form6 = new TForm6;
+    connectWindows();
     if (startUp == StartUp::Run)
         reportingErrors(::startUp);
     Form7 = new TForm7;
+    connectFreeRooms();
 }
 
 void destroyAllWindows()

@@ -6,6 +6,12 @@
 class DayRunner;
 class ServerLink;
 class SettingsModel;
+class TForm1;
+class TForm2;
+class TForm3;
+class TForm4;
+class TForm6;
+class TForm7;
 
 enum class StartUp { Run, Skip };
 
@@ -14,6 +20,17 @@ enum class StartUp { Run, Skip };
 extern SettingsModel *settingsModel;
 extern DayRunner *dayRunner;
 extern ServerLink *serverLink;
+
+// The windows, by the names the program has always given them: the time widget (strip), the
+// timetable window, the settings window, the side panel, the message window and the free rooms
+// window. Only this folder and the tests name them; the windows talk through signals connected
+// in all_windows.cpp.
+extern TForm1 *Form1;
+extern TForm2 *Form2;
+extern TForm3 *Form3;
+extern TForm4 *Form4;
+extern TForm6 *Form6;
+extern TForm7 *Form7;
 
 // The settings, then the time widget, timetable window, settings window, side panel, message window and free rooms
 // window; the players come from makePlayer. With StartUp::Run the start-up sequence runs once the

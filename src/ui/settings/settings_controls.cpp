@@ -158,20 +158,11 @@ void TForm3::saveOnClose()
         // A list with no selection uses its first scheme.
         const int selected = qMax(sListView2->currentRow(), 0);
         shem_num = selected + 1;
-        Form1->Label1->show();
+        Q_EMIT stripTextShown(true);
         m_day->startScheme(sListView2->item(selected)->text());
         tek_spis = sListView2->item(selected)->text(); // stays in force as the mode is applied
     } else {
-        Form1->hideArrows();
-        static const QStringList linkTexts
-            = { QStringLiteral("Ожидание подключения ..."),
-                QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"),
-                QStringLiteral("Ожидание подключения ...\r\nПроверьте настройки") };
-        if (!linkTexts.contains(Form1->Label1->text())) {
-            Form1->Label1->setText(QStringLiteral("Список звонков пуст"));
-            Form2->Rectangle3->setProperty("tag", 0);
-        }
-        Form1->Label1->show();
+        Q_EMIT listEmptied();
     }
     ServLockal();
     Pereschet_num_ur();

@@ -46,7 +46,7 @@ void TForm3::LoadSetting()
         QDir().mkpath(inDataFolder(QLatin1String(folder)));
     ServLockal();
     Pereschet_num_ur();
-    Form1->resize(Form1->width(), 40);
+    Q_EMIT settingsLoaded();
 }
 
 // The model reads the store and every control and reader takes its cell up; what is left is what

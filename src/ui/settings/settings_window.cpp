@@ -28,8 +28,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TForm3 *Form3 = nullptr;
-
 namespace {
 
 constexpr int kLeftColumnWidth = 689;

@@ -185,6 +185,20 @@ public:
     // The school calendar downloaded with the list into the server folder; empty removes it.
     void saveCalendarCache(const QString &content);
 
+    // Shows the window from the tray or the side panel: 0 full size with every setting, 1
+    // compact with the bell schedules only; the list highlights the scheme in force.
+    void showSettings(int skrit);
+
+Q_SIGNALS:
+    void aboutToShow(); // the timetable window gives way
+    // What the strip shows while the window works on the list.
+    void noSchedules(const QString &text); // nothing runs: the strip says why, without arrows
+    void schedulesRun(bool whiteText); // a list to step through: the arrows again
+    void stripTextShown(bool shown); // hidden, without arrows, while the last scheme goes
+    void listEmptied(); // the window closed on an empty list
+    void schemeEditingOffered(bool local); // the timetable and menu only in server mode
+    void settingsLoaded();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -224,5 +238,3 @@ private:
     bool m_unsaved = false; // the editor holds changes not yet written
     bool m_closing = false; // the close in progress waits for the answer about unsaved edits
 };
-
-extern TForm3 *Form3;

@@ -6,7 +6,6 @@
 #include "core/schedule/bell_grid_logic.h"
 #include "core/schedule/day_runner.h"
 #include "ui/common/error_report.h"
-#include "ui/shell/message_window.h"
 #include "ui/shell/time_widget.h"
 
 #include <QAction>
@@ -148,5 +147,5 @@ void TForm3::Rectangle9Click()
     selectScheme(name);
     loadIntoEditor(name); // read back from the file just written
     m_day->startScheme(sListView2->item(0)->text());
-    Form6->Soob(QStringLiteral("Данные сохранены"), 0);
+    informUser(QStringLiteral("Данные сохранены"));
 }

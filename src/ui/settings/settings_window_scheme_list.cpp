@@ -8,7 +8,6 @@
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
 #include "ui/common/error_report.h"
-#include "ui/shell/message_window.h"
 #include "ui/shell/time_widget.h"
 
 #include <QAction>
@@ -40,15 +39,15 @@ void TForm3::Image4Click()
     const int count = sListView2->count();
     if (name.isEmpty() || count >= kMaxSchemes) {
         if (count == kMaxSchemes)
-            Form6->Soob(QStringLiteral("Количество распианий должно быть не более 10"), 0);
+            informUser(QStringLiteral("Количество распианий должно быть не более 10"));
         return;
     }
     if (!isUsableSchemeName(name)) {
-        Form6->Soob(QStringLiteral("Недопустимое имя расписания"), 0);
+        informUser(QStringLiteral("Недопустимое имя расписания"));
         return;
     }
     if (!sListView2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive).isEmpty()) {
-        Form6->Soob(QStringLiteral("Такой расписание уже существует"), 0);
+        informUser(QStringLiteral("Такой расписание уже существует"));
         return;
     }
     if (!askToSaveEdits())
@@ -88,8 +87,7 @@ void TForm3::E1Click()
     if (sListView2->count() == 1) {
         sGroupBox6->setEnabled(false);
         setBellGridBlank(grid);
-        Form1->hideArrows();
-        Form1->Label1->hide();
+        Q_EMIT stripTextShown(false);
     }
     QFile::remove(schemeFilePath(name));
     {

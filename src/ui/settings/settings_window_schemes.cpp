@@ -36,14 +36,14 @@ QString *const messages[] = { &zakonch1, &zakonch2, &zakonch3, &zakonch4 };
 
 // A scheme that fails to download or to be stored keeps its cached copy, if it has one, and
 // the load goes on with the next name.
-void downloadScheme(const QString &name, const RefreshBudget &budget)
+void downloadScheme(TForm3 &window, const QString &name, const RefreshBudget &budget)
 {
     const QString scheme
         = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), name + QStringLiteral(".ini")),
                      budget.limits(kSchemeFileMaxBytes));
     // An empty reply (a server error, a file gone) keeps the cached copy too.
     if (scheme != kDownloadError && !scheme.trimmed().isEmpty())
-        reportingErrors([&] { Form3->SaveWeb(scheme, name); });
+        reportingErrors([&] { window.SaveWeb(scheme, name); });
 }
 
 } // namespace
@@ -64,7 +64,7 @@ void TForm3::loadSchemeNames(bool downloadSchemes)
     for (const QString &name : list.names) {
         sListView2->addItem(name);
         if (downloadSchemes && Switch == 0)
-            downloadScheme(name, budget);
+            downloadScheme(*this, name, budget);
     }
 }
 
@@ -88,15 +88,13 @@ void TForm3::LoadSpisok(bool downloadSchemes)
 
     if (sListView2->count() == 0) {
         sGroupBox6->setEnabled(false);
-        Form1->hideArrows();
-        Form1->Label1->setText(QStringLiteral("Список звонков пуст"));
-        Form1->Label1->show();
-        Form2->Rectangle3->setProperty("tag", 0);
+        Q_EMIT noSchedules(QStringLiteral("Список звонков пуст"));
+        Q_EMIT stripTextShown(true);
         setBellGridBlank(grid);
         return;
     }
 
-    Form1->showArrows(sRadioButton1->isChecked());
+    Q_EMIT schedulesRun(sRadioButton1->isChecked());
     int j = 0;
     if (!tek_spis.isEmpty()) {
         const auto found

@@ -93,7 +93,6 @@ QGroupBox *TForm3::buildLinkBox()
     schoolClock = new SchoolClockBox(m_settings, box);
     connect(link, &ServerLink::clockOffsetMeasured, schoolClock,
             &SchoolClockBox::setMeasuredOffset);
-    connect(schoolClock, &SchoolClockBox::wordsChanged, Form1, &TForm1::setClockWords);
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(LabelLink);
     layout->addWidget(schoolClock);
@@ -131,8 +130,7 @@ void TForm3::enableSchemeEditing(bool enabled)
         tool->setEnabled(enabled);
     Image8->setVisible(enabled);
     sListView2->setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::NoContextMenu);
-    Form1->mas_popup_men[2]->setEnabled(!enabled);
-    Form1->mas_popup_men[3]->setEnabled(!enabled);
+    Q_EMIT schemeEditingOffered(enabled);
 }
 
 void TForm3::ServLockal()
@@ -159,8 +157,7 @@ void TForm3::ServLockal()
         const QFileInfo cachedList(schemeListPath());
         link->setSchedulesFrom(cachedList.isFile() ? cachedList.lastModified() : QDateTime());
         if (sListView2->count() == 0) {
-            Form1->hideArrows();
-            Form1->Label1->setText(QStringLiteral("Ожидание подключения ..."));
+            Q_EMIT noSchedules(QStringLiteral("Ожидание подключения ..."));
         }
         link->ServerConekt();
     }

@@ -3,22 +3,21 @@
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/common/window_placement.h"
-#include "ui/settings/settings_window.h"
-#include "ui/shell/side_panel.h"
-#include "ui/shell/time_widget.h"
-#include "ui/timetable/timetable_window.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-TForm6 *Form6 = nullptr;
+namespace {
+
+TForm6 *informTarget = nullptr; // the message window the program's notices go to
+
+} // namespace
 
 TForm6::TForm6()
     : QWidget(nullptr,
@@ -52,12 +51,14 @@ TForm6::TForm6()
     Timer1->start();
 
     // From now on the program's notices come here.
-    setInformReport([](const QString &text) { Form6->Soob(text, 0); });
+    informTarget = this;
+    setInformReport([](const QString &text) { informTarget->Soob(text, 0); });
 }
 
 TForm6::~TForm6()
 {
     setInformReport(nullptr);
+    informTarget = nullptr;
 }
 
 void TForm6::Soob(const QString &text, int er)
@@ -65,7 +66,7 @@ void TForm6::Soob(const QString &text, int er)
     LabError->setText(QString::number(er));
     Label1->setText(text);
     Label1->setAccessibleName(text); // a screen reader reads the message itself
-    for (QWidget *window : { static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3) }) {
+    for (QWidget *window : std::as_const(windowsOnTop)) {
         if (window && window->isVisible())
             setStayOnTop(window, false);
     }
@@ -87,7 +88,7 @@ void TForm6::FClose()
 
 void TForm6::closeEvent(QCloseEvent *event)
 {
-    for (QWidget *window : { static_cast<QWidget *>(Form2), static_cast<QWidget *>(Form3) }) {
+    for (QWidget *window : std::as_const(windowsOnTop)) {
         if (window)
             setStayOnTop(window, true);
     }
@@ -97,11 +98,4 @@ void TForm6::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept(); // hidden, kept for the next message
-}
-
-void TForm6::Timer1Timer()
-{
-    // Enabling a running timer must not restart its second; the open tray menu keeps it off.
-    if (Form4 && !Form4->Timer3->isActive() && !(Form1 && Form1->PopupVCL->isVisible()))
-        Form4->Timer3->start();
 }

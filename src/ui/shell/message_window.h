@@ -2,6 +2,8 @@
 // making the caller wait. A message shown with code 1 ends the program when it is closed.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
@@ -21,15 +23,18 @@ public:
     QLabel *LabError; // the code, never shown
     QPushButton *Button1; // "Понятно"
     QTimer *Timer1; // keeps the side panel's placement timer running
+    // Windows that stand on top of others: they step back while a message is on screen.
+    QList<QPointer<QWidget>> windowsOnTop;
 
     // Shows `text`, replacing a message still on screen; `er` 1 ends the program on closing.
     void Soob(const QString &text, int er);
     void Button1Click();
     void FClose();
-    void Timer1Timer();
+    void Timer1Timer() { Q_EMIT secondPassed(); }
+
+Q_SIGNALS:
+    void secondPassed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 };
-
-extern TForm6 *Form6;

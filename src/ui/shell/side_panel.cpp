@@ -2,25 +2,19 @@
 
 #include "core/common/globals.h"
 #include "core/settings/settings_model.h"
+#include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/common/picture_button.h"
 #include "ui/common/pictures.h"
 #include "ui/common/window_placement.h"
-#include "ui/settings/settings_window.h"
 #include "ui/shell/compositing.h"
 #include "ui/shell/full_screen.h"
-#include "ui/shell/message_window.h"
-#include "ui/shell/time_widget.h"
 #include "ui/shell/window_shape.h"
-#include "ui/timetable/free_rooms_window.h"
-#include "ui/timetable/timetable_window.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-
-TForm4 *Form4 = nullptr;
 
 namespace {
 
@@ -80,7 +74,6 @@ TForm4::TForm4(SettingsModel *settings)
     placeAtRest();
     mov = 0;
     Timer3->start();
-    Form1->hide();
 }
 
 void TForm4::placeAtRest()
@@ -137,48 +130,56 @@ void TForm4::Timer1Timer()
 
 void TForm4::sImage1Click()
 {
-    openFromServer(&TForm1::ClickRasp);
+    if (openFromServer())
+        Q_EMIT timetableWanted();
 }
 
 void TForm4::sImage2Click()
 {
-    openFromServer(&TForm1::ClickMenu);
+    if (openFromServer())
+        Q_EMIT menuWanted();
 }
 
-void TForm4::openFromServer(void (TForm1::*open)())
+bool TForm4::openFromServer()
 {
     if (Switch != 0) {
-        Form6->Soob(QStringLiteral("Вы не подключены к серверу"), 0);
-        return;
+        informUser(QStringLiteral("Вы не подключены к серверу"));
+        return false;
     }
     Skrit();
-    (Form1->*open)();
+    return true;
 }
 
 void TForm4::sImage3Click()
 {
     Skrit();
-    Form7->hide();
-    Form1->LoadOknoNastrojki(1);
+    Q_EMIT settingsWanted();
+}
+
+void TForm4::pausePlacement(bool paused)
+{
+    if (paused)
+        Timer3->stop();
+    else
+        Timer3->start();
+}
+
+void TForm4::keepPlacing()
+{
+    if (!Timer3->isActive())
+        Timer3->start();
 }
 
 void TForm4::Timer3Timer()
 {
-    Form1->placeOverTaskbar();
     m_compositing = compositingActive(); // a compositing manager may come or go
     shapeToContent(this, m_compositing);
     raise();
     // A teacher's full-screen slides or video: the strip and the sliver give way, if asked to.
-    Form1->overFullScreen
+    const bool overFullScreen
         = m_settings->flag(Cell::HideOverFullScreen) && activeWindowIsFullScreen();
-    setVisible(m_settings->flag(Cell::SidePanelShown) && !Form1->overFullScreen);
-    const bool hidden = Form3->isVisible() || Form2->isVisible()
-        || !m_settings->flag(Cell::WidgetShown) || Form1->overFullScreen;
-    Form1->setVisible(!hidden);
-    if (!hidden)
-        Form1->raise();
-    if (Form2->isVisible())
-        Form2->raise();
+    setVisible(m_settings->flag(Cell::SidePanelShown) && !overFullScreen);
+    Q_EMIT placed(overFullScreen);
     if (!Timer1->isActive() && !Timer2->isActive())
         placeAtRest();
 }

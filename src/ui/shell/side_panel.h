@@ -1,6 +1,7 @@
 // The side panel: three picture buttons parked at the left screen edge with a sliver showing,
-// sliding out when the mouse touches them and back in a second later. Its placement timer keeps
-// the time widget over the taskbar and shows or hides it once a second.
+// sliding out when the mouse touches them and back in a second later. Its placement timer tells
+// once a second whether a full-screen window is active, so the time widget can keep its place
+// over the taskbar and show or hide itself.
 #pragma once
 
 #include "core/shell/side_panel_motion.h"
@@ -8,7 +9,6 @@
 #include <QWidget>
 
 class PictureButton;
-class TForm1;
 class QTimer;
 
 class SettingsModel;
@@ -33,17 +33,27 @@ public:
     void Skrit();
     void Timer1Timer();
     void Timer3Timer();
+    // The placement timer stopped (while the tray menu is open) or started again.
+    void pausePlacement(bool paused);
+    // The placement timer running again if it stopped, without restarting its second.
+    void keepPlacing();
 
     // Where the buttons stand now, for tests and the frame.
     PanelMotion motion() const;
+
+Q_SIGNALS:
+    void timetableWanted(); // today's
+    void menuWanted(); // today's canteen menu
+    void settingsWanted(); // the compact settings window
+    // The second's placement: whether the strip gives way to a full-screen window.
+    void placed(bool overFullScreen);
 
 private:
     SettingsModel *m_settings;
     bool m_compositing = true; // as found at the last placement tick
     void applyMotion(const PanelMotion &m);
-    // The timetable and the menu come from the server: in local mode only a message.
-    void openFromServer(void (TForm1::*open)());
+    // The timetable and the menu come from the server: in local mode only a message. True when
+    // the panel slid back for the window to open.
+    bool openFromServer();
     void placeAtRest();
 };
-
-extern TForm4 *Form4;

@@ -16,8 +16,6 @@
 #include <QScreen>
 #include <QTimer>
 
-TForm1 *Form1 = nullptr;
-
 TForm1::TForm1(DayRunner *day, SettingsModel *settings)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool),
       Timer2(day->tickTimer), Timer1(day->musicTimer), MediaPlayer1(day->bellPlayer()),
@@ -80,6 +78,31 @@ void TForm1::showWithoutSchedules(const QString &text)
     m_day->rest(text);
 }
 
+void TForm1::showText(bool shown)
+{
+    if (!shown)
+        hideArrows();
+    Label1->setVisible(shown);
+}
+
+void TForm1::showEmptyList()
+{
+    hideArrows();
+    static const QStringList linkTexts
+        = { QStringLiteral("Ожидание подключения ..."),
+            QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"),
+            QStringLiteral("Ожидание подключения ...\r\nПроверьте настройки") };
+    if (!linkTexts.contains(Label1->text()))
+        m_day->rest(QStringLiteral("Список звонков пуст"));
+    Label1->show();
+}
+
+void TForm1::offerServerEntries(bool offered)
+{
+    mas_popup_men[2]->setEnabled(offered);
+    mas_popup_men[3]->setEnabled(offered);
+}
+
 void TForm1::showStatus(const QString &text, DayRunner::Showing showing)
 {
     if (showing == DayRunner::Showing::Status && !behindOtherWindows()
@@ -124,4 +147,15 @@ void TForm1::placeOverTaskbar()
     move(stripTopLeft(area, horizontalTaskbar(area, screen->availableGeometry()), size()));
     shapeToContent(this, compositingActive());
     raise();
+}
+
+void TForm1::followPlacement(bool overFullScreen)
+{
+    placeOverTaskbar();
+    this->overFullScreen = overFullScreen;
+    const bool hidden
+        = behindOtherWindows() || !m_settings->flag(Cell::WidgetShown) || overFullScreen;
+    setVisible(!hidden);
+    if (!hidden)
+        raise();
 }

@@ -58,7 +58,7 @@ public:
 
     // Shows the settings window: 0 full size with every setting, 1 compact with the bell
     // schedules only.
-    void LoadOknoNastrojki(int skrit);
+    void LoadOknoNastrojki(int skrit) { Q_EMIT settingsWanted(skrit); }
 
     QString PlayBell(BellEvent event) { return m_day->playBell(event); }
     void StartMusic() { m_day->startMusic(); }
@@ -68,18 +68,37 @@ public:
     void hideArrows();
     // No schedules to run: the strip says why, without arrows, and the tick rests.
     void showWithoutSchedules(const QString &text);
+    // The text shown, or hidden with the arrows.
+    void showText(bool shown);
+    // The settings window closed on an empty list: the strip says so, unless it tells of the
+    // server link.
+    void showEmptyList();
+    // "Расписание уроков" and "Меню" in the tray menu, which only a server has.
+    void offerServerEntries(bool offered);
+    bool trayMenuShown() const;
     void showArrows(bool whiteText);
     // White text with the white arrows, or near-black text with the black ones.
     void setTextColour(bool white);
 
     // Bottom edge on the bottom of the desktop, centred across the screen, on top again.
     void placeOverTaskbar();
+    // The second's placement: over the taskbar, shown unless it gives way to a window or a
+    // full-screen one, on top.
+    void followPlacement(bool overFullScreen);
 
     // Opens this month's journal in the system's viewer.
     void openJournal();
 
     // The tray icon's tooltip: the program's name and what it has to say about the clocks.
     void setClockWords(const QString &words);
+
+Q_SIGNALS:
+    void settingsWanted(int skrit); // 0 full, 1 compact
+    void timetableWanted(); // today's
+    void menuWanted(); // today's canteen menu
+    void refreshWanted(); // the list and schemes read again ("Обновить")
+    void calendarWanted();
+    void trayMenuOpen(bool open);
 
 private:
     void buildTray();
@@ -96,5 +115,3 @@ private:
     QString m_clockWords; // how far this computer's clock is from the school server's
     QIcon m_trayIcon; // the tray icon of an ordinary day
 };
-
-extern TForm1 *Form1;

@@ -7,18 +7,11 @@
 #include "core/schedule/quiet_day.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
-#include "ui/schedule/calendar_window.h"
-#include "ui/settings/settings_window.h"
-#include "ui/shell/side_panel.h"
 #include "ui/shell/tray_kind.h"
-#include "ui/timetable/free_rooms_window.h"
-#include "ui/timetable/timetable_window.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDateEdit>
 #include <QFileInfo>
-#include <QFrame>
 #include <QIcon>
 #include <QMenu>
 #include <QSignalBlocker>
@@ -130,9 +123,9 @@ void TForm1::MenuVCL()
         LoadOknoNastrojki(0);
     else if (name == QLatin1String("N6")) {
         tek_spis = m_day->schemeNameInForce(); // the list read again keeps the scheme in force
-        Form3->ServLockal();
+        Q_EMIT refreshWanted();
     } else if (name == QLatin1String("N7")) {
-        Form3->calendarWindow->showCalendar();
+        Q_EMIT calendarWanted();
     } else if (name == QLatin1String("N8")) {
         openJournal();
     }
@@ -145,39 +138,25 @@ void TForm1::TrayDblClick()
 
 void TForm1::PopupVCLPopup()
 {
-    Form4->Timer3->stop();
+    Q_EMIT trayMenuOpen(true);
 }
 
 void TForm1::PopupVCLClose()
 {
-    Form4->Timer3->start();
+    Q_EMIT trayMenuOpen(false);
 }
-
-namespace {
-
-// The timetable window set to today with its areas hidden, until a load decides what to show.
-void prepareForToday()
-{
-    {
-        const HandlersPaused paused(dat_vibor);
-        Form2->DateEdit1->setDate(Clock::now().date());
-    }
-    Form7->hide();
-    for (QWidget *area : { Form2->Rct_rasp, Form2->Rct_menu, Form2->Rct_osh, Form2->Rct_uch })
-        area->hide();
-}
-
-} // namespace
 
 void TForm1::ClickRasp()
 {
-    prepareForToday();
-    Form2->LoadRasp();
+    Q_EMIT timetableWanted();
 }
 
 void TForm1::ClickMenu()
 {
-    prepareForToday();
-    Form2->Rectangle3->hide();
-    Form2->LoadMenu();
+    Q_EMIT menuWanted();
+}
+
+bool TForm1::trayMenuShown() const
+{
+    return PopupVCL->isVisible();
 }

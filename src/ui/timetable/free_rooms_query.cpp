@@ -6,8 +6,7 @@
 #include "core/server/http_fetch.h"
 #include "core/timetable/free_rooms.h"
 #include "core/timetable/timetable_grid.h"
-#include "ui/shell/message_window.h"
-#include "ui/timetable/free_rooms_window.h"
+#include "ui/common/error_report.h"
 
 #include <QLabel>
 
@@ -17,11 +16,11 @@ void TForm2::Image2Click()
         = ZaprosHTTP(serverFileUrl(QStringLiteral("raspisanie"), QStringLiteral("kab.ini")),
                      FetchLimits { .maxBytes = kRoomListMaxBytes });
     if (body == kDownloadError) {
-        Form6->Soob(QStringLiteral("Сервер временно недоступен. Попробуйте позже."), 0);
+        informUser(QStringLiteral("Сервер временно недоступен. Попробуйте позже."));
         return;
     }
     if (body.isEmpty()) {
-        Form6->Soob(QStringLiteral("Список кабинетов на сервере пуст"), 0);
+        informUser(QStringLiteral("Список кабинетов на сервере пуст"));
         return;
     }
     QList<QStringList> roomsByLesson;
@@ -32,5 +31,5 @@ void TForm2::Image2Click()
         roomsByLesson << fields;
     }
     const FreeRooms free = findFreeRooms(splitRoomList(body), roomsByLesson);
-    Form7->showFreeRooms(free.perLesson, free.columnWidth);
+    Q_EMIT freeRoomsFound(free.perLesson, free.columnWidth);
 }

@@ -1,7 +1,6 @@
 #include "ui/timetable/free_rooms_window.h"
 
 #include "ui/common/window_placement.h"
-#include "ui/timetable/timetable_window.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -9,8 +8,6 @@
 #include <QScreen>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-TForm7 *Form7 = nullptr;
 
 namespace {
 
@@ -67,13 +64,13 @@ void TForm7::showFreeRooms(const QStringList &perLesson, int roomsColumnWidth)
     StringGrid3->setColumnWidth(1, width);
     resize(kLessonColumnWidth + width + 53, height());
     centreOnScreen(this);
-    Form2->hide();
+    Q_EMIT standingIn();
     show();
     raise();
 }
 
 void TForm7::closeEvent(QCloseEvent *event)
 {
-    Form2->show();
+    Q_EMIT closed();
     QWidget::closeEvent(event);
 }

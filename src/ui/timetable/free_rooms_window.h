@@ -17,8 +17,10 @@ public:
     // Shows the free rooms of each lesson, one row a lesson.
     void showFreeRooms(const QStringList &perLesson, int roomsColumnWidth);
 
+Q_SIGNALS:
+    void standingIn(); // shown in the timetable window's place
+    void closed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 };
-
-extern TForm7 *Form7;

@@ -5,7 +5,7 @@
 
 #include "core/common/globals.h"
 #include "core/server/http_fetch.h"
-#include "ui/shell/message_window.h"
+#include "ui/common/error_report.h"
 #include "ui/timetable/menu_view.h"
 
 #include <QComboBox>
@@ -22,7 +22,7 @@ void TForm2::LoadMenu()
         serverFileUrl(QStringLiteral("menu"), DateEdit1->text() + QStringLiteral(".ini")));
     if (body == kDownloadError) {
         hide();
-        Form6->Soob(QStringLiteral("Сервер временно недоступен"), 0);
+        informUser(QStringLiteral("Сервер временно недоступен"));
         return;
     }
     if (body.contains(QStringLiteral("На всех экранах смартфонов"))) {
@@ -31,9 +31,8 @@ void TForm2::LoadMenu()
     } else {
         if (!TextInWeb(body)) {
             hide();
-            Form6->Soob(QStringLiteral("Меню не может быть показано: не найден модуль "
-                                       "просмотра веб-страниц"),
-                        0);
+            informUser(QStringLiteral("Меню не может быть показано: не найден модуль "
+                                       "просмотра веб-страниц"));
             return;
         }
         Rct_menu->show();

@@ -8,7 +8,7 @@
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_file.h"
 #include "core/timetable/timetable_grid.h"
-#include "ui/shell/message_window.h"
+#include "ui/common/error_report.h"
 #include "ui/timetable/cell_plate.h"
 
 #include <QComboBox>
@@ -87,7 +87,7 @@ void TForm2::LoadRasp()
                      FetchLimits { .maxBytes = kTimetableMaxBytes });
     if (body == kDownloadError) {
         hide();
-        Form6->Soob(QStringLiteral("Сервер временно недоступен"), 0);
+        informUser(QStringLiteral("Сервер временно недоступен"));
         return;
     }
     const auto timetable = parseTimetable(body);

@@ -1,11 +1,11 @@
 #include "ui/timetable/timetable_window.h"
 
+#include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/pictures.h"
 #include "ui/common/window_placement.h"
 #include "ui/timetable/empty_state_frames.h"
-#include "ui/timetable/free_rooms_window.h"
 #include "ui/timetable/menu_view.h"
 
 #include <QCalendarWidget>
@@ -21,8 +21,6 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-TForm2 *Form2 = nullptr;
 
 namespace {
 
@@ -247,13 +245,24 @@ void TForm2::loadShownDate()
 {
     if (DateEdit1->text() == m_loadedDate)
         return; // the picker closed on the day a step of the date already loaded
-    if (Form7->isVisible())
-        Form7->close();
+    Q_EMIT dateChanging();
     // After a menu load the caption begins with "Меню", so at most one of the two runs.
     if (windowTitle().left(4) == QStringLiteral("Меню"))
         LoadMenu();
     if (windowTitle().left(10) == QStringLiteral("Расписание"))
         LoadRasp();
+}
+
+void TForm2::prepareForToday(bool forMenu)
+{
+    {
+        const HandlersPaused paused(dat_vibor);
+        DateEdit1->setDate(Clock::now().date());
+    }
+    for (QWidget *area : { Rct_rasp, Rct_menu, Rct_osh, Rct_uch })
+        area->hide();
+    if (forMenu)
+        Rectangle3->hide();
 }
 
 void TForm2::KoordPlashek()
@@ -270,7 +279,6 @@ void TForm2::KoordPlashek()
 void TForm2::closeEvent(QCloseEvent *event)
 {
     Timer1->stop();
-    if (Form7)
-        Form7->hide();
+    Q_EMIT closed();
     QWidget::closeEvent(event);
 }

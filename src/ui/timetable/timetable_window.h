@@ -70,6 +70,15 @@ public:
     void dateCommitted(); // a date typed, stepped or scrolled to
     void KoordPlashek();
     void showEmptyState(QWidget *areaInUse);
+    // Today's date with the areas hidden, until a load decides what to show; for the menu the
+    // teacher's panel too.
+    void prepareForToday(bool forMenu);
+
+Q_SIGNALS:
+    // The free rooms of each lesson of the timetable on screen, found.
+    void freeRoomsFound(const QStringList &perLesson, int roomsColumnWidth);
+    void dateChanging(); // another date's timetable or menu is about to load
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,5 +101,3 @@ private:
     QString m_loadedDate; // the date text of the timetable or menu last loaded
     int m_dateExtra = 0; // what the date field needs beyond its design width
 };
-
-extern TForm2 *Form2;

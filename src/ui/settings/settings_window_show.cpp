@@ -1,0 +1,58 @@
+// Showing the settings window in its two sizes: full with every setting, compact with only the
+// bell schedule box.
+#include "ui/settings/settings_window.h"
+
+#include "core/common/clock.h"
+#include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
+#include "core/schedule/weekday.h"
+#include "ui/common/window_placement.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+void TForm3::showSettings(int skrit)
+{
+    if (isVisible() && !askToSaveEdits())
+        return;
+    // The list highlights the scheme in force, in the editor unless it holds it already.
+    const QString inForce = m_day->schemeNameInForce();
+    if (!inForce.isEmpty() && inForce != editedScheme()) {
+        const auto found = sListView2->findItems(inForce, Qt::MatchExactly);
+        if (!found.isEmpty())
+            sListView2->setCurrentItem(found.first());
+    }
+    ComboEnabl();
+    Image8->hide();
+    const bool full = skrit == 0;
+    if (full)
+        setFixedSize(950, 782);
+    else
+        setFixedSize(650, 490);
+    for (QWidget *control : std::initializer_list<QWidget *> {
+             Rectangle9, CheckBox6, sEdit6, Image4, sGroupBox2, Rct_prochee })
+        control->setVisible(full);
+    Image8->setVisible(full && Switch != 0);
+    showLinkState();
+
+    const int today = Clock::now().date().dayOfWeek();
+    Label1->setText(QString::number(today));
+    grid.denradbut[today]->setChecked(true);
+    {
+        const HandlersPaused paused(combo_vibor);
+        LoadDen(today);
+    }
+    sLabelFX1->setText(QStringLiteral("сегодня ") + DenNed(today));
+
+    Q_EMIT aboutToShow();
+    centreOnScreen(this);
+    show();
+    raise();
+    activateWindow();
+}
