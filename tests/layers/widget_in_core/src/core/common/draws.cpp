@@ -1,0 +1,2 @@
+// Core logic that draws.
+#include <QColor>
