@@ -10,6 +10,7 @@
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/settings/settings_window.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/timetable_window.h"
@@ -136,7 +137,7 @@ void TestScheduleWindows::init()
     reported.clear();
     setErrorReport(recordReport);
     Form3->CheckBox1->setChecked(true); // "Оповещение", as the settings would have it
-    Form3->sRadioButton4->setChecked(true); // ring: one known file per event
+    Form3->sounds->sRadioButton4->setChecked(true); // ring: one known file per event
     at("07:00:00");
 }
 
@@ -542,7 +543,7 @@ void TestScheduleWindows::unwritableSettingsFileStillRunsTheDay()
     if (!readOnly.works())
         QSKIP("a read-only folder cannot be made here");
     createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
-    QCOMPARE(Form3->TrackBar1->value(), 73);
+    QCOMPARE(Form3->sounds->TrackBar1->value(), 73);
     QVERIFY(Form3->CheckBox3->isChecked());
     QCOMPARE(Form3->sListView2->count(), 1);
     QVERIFY(Form1->Timer2->isActive());

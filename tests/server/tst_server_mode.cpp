@@ -18,6 +18,7 @@
 #include "ui/server/school_clock_box.h"
 #include "ui/settings/mode_switch.h"
 #include "ui/settings/settings_window.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/timetable_window.h"
@@ -593,7 +594,7 @@ void TestServerMode::slowServerBlocksARefreshAtMostThreeSeconds()
 
 void TestServerMode::bellDueDuringARefreshStillRings()
 {
-    Form3->sRadioButton4->setChecked(true); // rings: one known file per event
+    Form3->sounds->sRadioButton4->setChecked(true); // rings: one known file per event
     useServer();
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 27)));
@@ -767,7 +768,7 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     const QDateTime now(QDate(2026, 12, 7), QTime(8, 27, 30));
     Clock::setFixed(now);
     m_server->server()->setDate(now.addSecs(130));
-    Form3->sRadioButton4->setChecked(true); // a ring: a file whatever the voice folders hold
+    Form3->sounds->sRadioButton4->setChecked(true); // a ring: a file whatever the voice folders hold
     useServer();
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
@@ -856,7 +857,7 @@ void TestServerMode::forwardStepOfTheServersClockRingsTheBellItJumped()
     const QDateTime now(QDate(2026, 12, 7), QTime(8, 29));
     Clock::setFixed(now);
     m_server->server()->setDate(now.addSecs(150));
-    Form3->sRadioButton4->setChecked(true);
+    Form3->sounds->sRadioButton4->setChecked(true);
     useServer();
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);

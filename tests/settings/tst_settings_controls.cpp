@@ -9,6 +9,7 @@
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
 #include "ui/settings/settings_window.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
@@ -227,13 +228,13 @@ void TestSettingsControls::unconvertibleValuesAreRepaired()
     writeFlag(Cell::BreakRandom, false);
     writeSetting(Cell::BreakIndex, QStringLiteral("x"));
     writeFlag(Cell::ZeroLesson, true);
-    Form3->TrackBar1->setValue(0);
+    Form3->sounds->TrackBar1->setValue(0);
     Form3->LoadSetting(); // goes on to the end
     QCOMPARE(readSetting(Cell::BellVolume), QStringLiteral("0"));
     QCOMPARE(readSetting(Cell::ColumnWidth), QStringLiteral("55"));
     QCOMPARE(Form3->TrackBar3->value(), 55);
     QCOMPARE(readSetting(Cell::BreakIndex), QStringLiteral("-1")); // the empty list's state
-    QVERIFY(Form3->RadioButton3->isChecked());
+    QVERIFY(Form3->sounds->RadioButton3->isChecked());
     QCOMPARE(nul_ur, 1);
     QCOMPARE(Form1->height(), 40); // the last step ran
 }
@@ -343,11 +344,11 @@ void TestSettingsControls::radioButtonsStoreHoweverSelected()
     QCOMPARE(readSetting(Cell::WhiteText), QStringLiteral("0"));
     QVERIFY(Form1->Label1->styleSheet().contains("#020202"));
     QVERIFY(Form1->Image3->isVisibleTo(Form1));
-    select(Form3->sRadioButton4);
+    select(Form3->sounds->sRadioButton4);
     QCOMPARE(readSetting(Cell::BellKindVoice), QStringLiteral("0"));
-    select(Form3->RadioButton2); // "Случайное" under "Начало урока"
+    select(Form3->sounds->RadioButton2); // "Случайное" under "Начало урока"
     QCOMPARE(readSetting(Cell::LessonStartRandom), QStringLiteral("1"));
-    QVERIFY(!Form3->ComboBox1->isEnabled());
+    QVERIFY(!Form3->sounds->ComboBox1->isEnabled());
     Form3->Label1->setText(QStringLiteral("1"));
     select(Form3->grid.denradbut[2]); // the grid turns to Tuesday
     QCOMPARE(Form3->Label1->text(), QStringLiteral("2"));
@@ -358,12 +359,12 @@ void TestSettingsControls::radioButtonsStoreOnClickOnly()
     writeSetting(Cell::BellKindVoice, QStringLiteral("x"));
     {
         const SettingsLoading loading; // the settings loader's own selection stores nothing
-        Form3->sRadioButton4->setChecked(true);
+        Form3->sounds->sRadioButton4->setChecked(true);
     }
     QCOMPARE(readSetting(Cell::BellKindVoice), QStringLiteral("x"));
-    QTest::mouseClick(Form3->sRadioButton3, Qt::LeftButton);
+    QTest::mouseClick(Form3->sounds->sRadioButton3, Qt::LeftButton);
     QCOMPARE(readSetting(Cell::BellKindVoice), QStringLiteral("1"));
-    Form3->sRadioButton4->click();
+    Form3->sounds->sRadioButton4->click();
     QCOMPARE(readSetting(Cell::BellKindVoice), QStringLiteral("0"));
     Form3->sRadioButton2->click();
     QCOMPARE(readSetting(Cell::WhiteText), QStringLiteral("0"));
@@ -375,13 +376,13 @@ void TestSettingsControls::radioButtonsStoreOnClickOnly()
 
 void TestSettingsControls::slidersStoreAndTakeEffect()
 {
-    Form3->TrackBar2->setValue(35);
+    Form3->sounds->TrackBar2->setValue(35);
     QCOMPARE(readSetting(Cell::MusicVolume), QStringLiteral("35"));
-    QCOMPARE(Form3->Label15->text(), QStringLiteral("Музыка - 35"));
+    QCOMPARE(Form3->sounds->Label15->text(), QStringLiteral("Музыка - 35"));
     QVERIFY(musicPlayer()->calls.contains(QStringLiteral("volume 0.35")));
-    Form3->TrackBar1->setValue(64);
+    Form3->sounds->TrackBar1->setValue(64);
     QCOMPARE(readSetting(Cell::BellVolume), QStringLiteral("64"));
-    QCOMPARE(Form3->Label14->text(), QStringLiteral("Оповещение - 64"));
+    QCOMPARE(Form3->sounds->Label14->text(), QStringLiteral("Оповещение - 64"));
     Form3->TrackBar3->setValue(80);
     QCOMPARE(readSetting(Cell::ColumnWidth), QStringLiteral("80"));
     Form3->TrackBar3->setValue(73); // between two steps: the nearer one
@@ -393,28 +394,28 @@ void TestSettingsControls::slidersStoreAndTakeEffect()
 
 void TestSettingsControls::soundChoiceStoresAndEnables()
 {
-    Form3->RadioButton3->click(); // "Выбранное" under "Перемена" with an empty break folder
-    QVERIFY(!Form3->ComboBox2->isEnabled());
-    QVERIFY(!Form3->Image6->isEnabled());
+    Form3->sounds->RadioButton3->click(); // "Выбранное" under "Перемена" with an empty break folder
+    QVERIFY(!Form3->sounds->ComboBox2->isEnabled());
+    QVERIFY(!Form3->sounds->Image6->isEnabled());
     QCOMPARE(readSetting(Cell::BreakRandom), QStringLiteral("0"));
 
-    Form3->ComboBox2->addItems({ "a.mp3", "b.mp3" });
+    Form3->sounds->ComboBox2->addItems({ "a.mp3", "b.mp3" });
     settingsModel->setText(Cell::BreakIndex, QStringLiteral("1"));
-    Form3->RadioButton4->click();
-    Form3->RadioButton3->click();
-    QCOMPARE(Form3->ComboBox2->currentIndex(), 1);
-    QVERIFY(Form3->ComboBox2->isEnabled());
-    QVERIFY(Form3->Image6->isEnabled());
-    Form3->RadioButton4->click();
-    QVERIFY(!Form3->ComboBox2->isEnabled());
+    Form3->sounds->RadioButton4->click();
+    Form3->sounds->RadioButton3->click();
+    QCOMPARE(Form3->sounds->ComboBox2->currentIndex(), 1);
+    QVERIFY(Form3->sounds->ComboBox2->isEnabled());
+    QVERIFY(Form3->sounds->Image6->isEnabled());
+    Form3->sounds->RadioButton4->click();
+    QVERIFY(!Form3->sounds->ComboBox2->isEnabled());
     QCOMPARE(readSetting(Cell::BreakRandom), QStringLiteral("1"));
 
     settingsModel->setText(Cell::BreakIndex, QStringLiteral("5"));
     combo_vibor = 0; // the program's own filling stores nothing
-    Form3->ComboBox2->setCurrentIndex(0);
+    Form3->sounds->ComboBox2->setCurrentIndex(0);
     combo_vibor = 1;
     QCOMPARE(readSetting(Cell::BreakIndex), QStringLiteral("5"));
-    Form3->ComboBox2->setCurrentIndex(1);
+    Form3->sounds->ComboBox2->setCurrentIndex(1);
     QCOMPARE(readSetting(Cell::BreakIndex), QStringLiteral("1"));
 }
 
@@ -455,7 +456,7 @@ void TestSettingsControls::everySettingSurvivesARestart()
 
     // A person goes through the window...
     Form3->CheckBox1->setChecked(false);
-    Form3->sRadioButton4->click();
+    Form3->sounds->sRadioButton4->click();
     Form3->sRadioButton2->click();
     Form3->sCheckBox1->setChecked(false);
     Form3->CheckBox2->setChecked(false);
@@ -463,12 +464,12 @@ void TestSettingsControls::everySettingSurvivesARestart()
     Form3->CheckBox4->setChecked(true);
     Form3->CheckBox6->setChecked(true);
     Form3->CheckBox7->setChecked(true);
-    Form3->TrackBar1->setValue(33);
-    Form3->TrackBar2->setValue(44);
+    Form3->sounds->TrackBar1->setValue(33);
+    Form3->sounds->TrackBar2->setValue(44);
     Form3->TrackBar3->setValue(85);
-    Form3->RadioButton3->click();
-    Form3->ComboBox2->setCurrentIndex(1);
-    Form3->RadioButton2->click();
+    Form3->sounds->RadioButton3->click();
+    Form3->sounds->ComboBox2->setCurrentIndex(1);
+    Form3->sounds->RadioButton2->click();
     Form1->LoadOknoNastrojki(0);
     Form3->sEdit2->setText(QStringLiteral("10.1.2.3"));
     Form3->sEdit3->setText(QStringLiteral("47001"));
@@ -479,7 +480,7 @@ void TestSettingsControls::everySettingSurvivesARestart()
     createWindows([] { return std::make_unique<RecordingPlayer>(); }, StartUp::Run);
 
     QVERIFY(!Form3->CheckBox1->isChecked());
-    QVERIFY(Form3->sRadioButton4->isChecked());
+    QVERIFY(Form3->sounds->sRadioButton4->isChecked());
     QVERIFY(Form3->sRadioButton2->isChecked());
     QVERIFY(Form1->Label1->styleSheet().contains("#020202"));
     QVERIFY(!Form3->sCheckBox1->isChecked());
@@ -491,14 +492,14 @@ void TestSettingsControls::everySettingSurvivesARestart()
     QCOMPARE(Form3->grid.labnom[1]->text(), QStringLiteral("0"));
     QVERIFY(Form3->CheckBox6->isChecked());
     QVERIFY(Form3->CheckBox7->isChecked());
-    QCOMPARE(Form3->TrackBar1->value(), 33);
-    QCOMPARE(Form3->TrackBar2->value(), 44);
-    QCOMPARE(Form3->Label15->text(), QStringLiteral("Музыка - 44"));
+    QCOMPARE(Form3->sounds->TrackBar1->value(), 33);
+    QCOMPARE(Form3->sounds->TrackBar2->value(), 44);
+    QCOMPARE(Form3->sounds->Label15->text(), QStringLiteral("Музыка - 44"));
     QVERIFY(musicPlayer()->calls.contains(QStringLiteral("volume 0.44")));
     QCOMPARE(Form3->TrackBar3->value(), 85);
-    QVERIFY(Form3->RadioButton3->isChecked());
-    QCOMPARE(Form3->ComboBox2->currentIndex(), 1);
-    QVERIFY(Form3->RadioButton2->isChecked());
+    QVERIFY(Form3->sounds->RadioButton3->isChecked());
+    QCOMPARE(Form3->sounds->ComboBox2->currentIndex(), 1);
+    QVERIFY(Form3->sounds->RadioButton2->isChecked());
     QCOMPARE(Form3->sEdit2->text(), QStringLiteral("10.1.2.3"));
     QCOMPARE(port_serv, QStringLiteral("47001"));
     QCOMPARE(Switch, 1);
@@ -508,8 +509,8 @@ void TestSettingsControls::everySettingSurvivesARestart()
 void TestSettingsControls::storedSoundSettingsReachTheControls()
 {
     Form3->CheckBox3->setChecked(true);
-    Form3->ComboBox2->addItems({ "a.mp3", "b.mp3", "c.mp3" });
-    Form3->TrackBar2->setValue(0); // the controls now store what they are set to
+    Form3->sounds->ComboBox2->addItems({ "a.mp3", "b.mp3", "c.mp3" });
+    Form3->sounds->TrackBar2->setValue(0); // the controls now store what they are set to
     writeFlag(Cell::BreakMusic, false);
     writeFlag(Cell::BellKindVoice, true);
     writeSetting(Cell::BellVolume, QStringLiteral("55"));
@@ -526,17 +527,17 @@ void TestSettingsControls::storedSoundSettingsReachTheControls()
     Form3->LoadSetting();
 
     QVERIFY(Form3->CheckBox1->isChecked());
-    QVERIFY(Form3->sRadioButton3->isChecked());
-    QCOMPARE(Form3->TrackBar1->value(), 55);
-    QCOMPARE(Form3->TrackBar2->value(), 0); // unreadable: left as it was, and repaired
+    QVERIFY(Form3->sounds->sRadioButton3->isChecked());
+    QCOMPARE(Form3->sounds->TrackBar1->value(), 55);
+    QCOMPARE(Form3->sounds->TrackBar2->value(), 0); // unreadable: left as it was, and repaired
     QCOMPARE(readSetting(Cell::MusicVolume), QStringLiteral("0"));
-    QVERIFY(Form3->RadioButton3->isChecked());
-    QCOMPARE(Form3->ComboBox2->currentIndex(), 2);
-    QVERIFY(Form3->ComboBox2->isEnabled());
-    QVERIFY(Form3->RadioButton1->isChecked());
-    QVERIFY(!Form3->ComboBox1->isEnabled());
-    QVERIFY(Form3->RadioButton6->isChecked());
-    QVERIFY(!Form3->ComboBox3->isEnabled());
+    QVERIFY(Form3->sounds->RadioButton3->isChecked());
+    QCOMPARE(Form3->sounds->ComboBox2->currentIndex(), 2);
+    QVERIFY(Form3->sounds->ComboBox2->isEnabled());
+    QVERIFY(Form3->sounds->RadioButton1->isChecked());
+    QVERIFY(!Form3->sounds->ComboBox1->isEnabled());
+    QVERIFY(Form3->sounds->RadioButton6->isChecked());
+    QVERIFY(!Form3->sounds->ComboBox3->isEnabled());
     QVERIFY(Form3->CheckBox7->isChecked());
     QCOMPARE(nul_ur, 1);
     QVERIFY(!Form3->CheckBox3->isChecked());
@@ -546,12 +547,12 @@ void TestSettingsControls::storedSoundSettingsReachTheControls()
 
 void TestSettingsControls::listenPicturePlaysTheListedFile()
 {
-    Form3->Memo3 = QStringList { "/d/sound/1/peremena/a.mp3", "/d/sound/1/peremena/sub/b.mp3" };
-    Form3->ComboBox2->addItems({ "a.mp3", "b.mp3" });
-    Form3->ComboBox2->setCurrentIndex(1);
-    Form3->TrackBar1->setValue(20);
-    QTest::mouseClick(Form3->Image6, Qt::LeftButton);
-    auto *listen = static_cast<RecordingPlayer *>(Form3->MediaPlayer1);
+    Form3->sounds->Memo3 = QStringList { "/d/sound/1/peremena/a.mp3", "/d/sound/1/peremena/sub/b.mp3" };
+    Form3->sounds->ComboBox2->addItems({ "a.mp3", "b.mp3" });
+    Form3->sounds->ComboBox2->setCurrentIndex(1);
+    Form3->sounds->TrackBar1->setValue(20);
+    QTest::mouseClick(Form3->sounds->Image6, Qt::LeftButton);
+    auto *listen = static_cast<RecordingPlayer *>(Form3->sounds->MediaPlayer1);
     QCOMPARE(listen->played(), QStringList { "/d/sound/1/peremena/sub/b.mp3" });
     QVERIFY(listen->calls.contains(QStringLiteral("volume 0.2")));
     QVERIFY(bellPlayer()->played().isEmpty());

@@ -14,6 +14,7 @@
 #include "support/windows_fixture.h"
 #include "ui/common/picture_button.h"
 #include "ui/settings/settings_window.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
@@ -507,7 +508,7 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
     QCOMPARE(Form3->grid.comb[3][1]->accessibleName(), QStringLiteral("3 урок, начало, часы"));
     QCOMPARE(Form3->grid.comb[10][6]->accessibleName(), QStringLiteral("10 урок, перемена"));
     QCOMPARE(Form3->grid.denradbut[3]->accessibleName(), QStringLiteral("Среда"));
-    QCOMPARE(Form3->RadioButton3->accessibleName(), QStringLiteral("Выбранное: Перемена"));
+    QCOMPARE(Form3->sounds->RadioButton3->accessibleName(), QStringLiteral("Выбранное: Перемена"));
     nul_ur = 1; // with a zero lesson the names follow the row numbers on screen
     Form3->Pereschet_num_ur();
     QCOMPARE(Form3->grid.comb[1][5]->accessibleName(), QStringLiteral("0 урок, длительность"));
@@ -517,7 +518,7 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
     Form6->Soob(QStringLiteral("Данные сохранены"), 0);
     QAccessibleInterface *message = QAccessible::queryAccessibleInterface(Form6->Label1);
     QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Данные сохранены"));
-    QCOMPARE(Form3->TrackBar1->accessibleName(), QStringLiteral("Громкость оповещения"));
+    QCOMPARE(Form3->sounds->TrackBar1->accessibleName(), QStringLiteral("Громкость оповещения"));
     for (PictureButton *button : { Form4->sImage1, Form4->sImage2, Form4->sImage3 })
         QVERIFY(!button->accessibleName().isEmpty());
 }
@@ -530,12 +531,12 @@ void TestDesktopShell::startUpBringsEverythingUp()
     m_data->writeLines(QStringLiteral("local/spisok.ini"), { "", "", "---", "", "", "---", "A" });
     restartWithStartUp();
     QVERIFY(singleInstanceObjectExists());
-    QCOMPARE(Form3->Memo2,
+    QCOMPARE(Form3->sounds->Memo2,
              QStringList(
                  { m_data->path("sound/1/begin/a.mp3"), m_data->path("sound/1/begin/sub/b.mp3") }));
-    QCOMPARE(Form3->ComboBox1->itemText(1), QStringLiteral("b.mp3")); // the name only
-    QCOMPARE(Form3->ComboBox2->count(), 0); // an empty voice folder: nothing to choose
-    QCOMPARE(Form3->ComboBox2->currentIndex(), -1);
+    QCOMPARE(Form3->sounds->ComboBox1->itemText(1), QStringLiteral("b.mp3")); // the name only
+    QCOMPARE(Form3->sounds->ComboBox2->count(), 0); // an empty voice folder: nothing to choose
+    QCOMPARE(Form3->sounds->ComboBox2->currentIndex(), -1);
     for (const char *folder : { "local", "music", "server" })
         QVERIFY(QFileInfo(m_data->path(QLatin1String(folder))).isDir());
     QCOMPARE(Form3->sListView2->count(), 1);

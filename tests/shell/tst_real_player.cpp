@@ -5,6 +5,7 @@
 #include "support/wav_file.h"
 #include "support/windows_fixture.h"
 #include "ui/settings/settings_window.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/qt_media_player.h"
 
 #include <QCheckBox>
@@ -38,8 +39,8 @@ void TestRealPlayer::init()
     for (const char *track : { "music/1.wav", "music/2.wav", "music/3.wav" })
         writeSilentWav(m_data->path(QLatin1String(track)), 300);
     createWindows(makeQtMediaPlayer);
-    Form3->TrackBar1->setValue(50);
-    Form3->TrackBar2->setValue(50);
+    Form3->sounds->TrackBar1->setValue(50);
+    Form3->sounds->TrackBar2->setValue(50);
 }
 
 void TestRealPlayer::cleanup()
@@ -53,10 +54,10 @@ void TestRealPlayer::bellPlaysToItsEnd()
     const QString bell = m_data->path(QStringLiteral("sound/1/begin/bell.wav"));
     QDir().mkpath(QFileInfo(bell).path());
     writeSilentWav(bell, 400);
-    Form3->Memo2 = QStringList { bell };
-    Form3->ComboBox1->addItem(QStringLiteral("bell.wav"));
-    Form3->sRadioButton3->setChecked(true);
-    Form3->RadioButton1->setChecked(true);
+    Form3->sounds->Memo2 = QStringList { bell };
+    Form3->sounds->ComboBox1->addItem(QStringLiteral("bell.wav"));
+    Form3->sounds->sRadioButton3->setChecked(true);
+    Form3->sounds->RadioButton1->setChecked(true);
 
     QSignalSpy ended(Form1->MediaPlayer1, &MediaPlayer::finished);
     QSignalSpy failed(Form1->MediaPlayer1, &MediaPlayer::failed);
@@ -68,7 +69,7 @@ void TestRealPlayer::bellPlaysToItsEnd()
 
 void TestRealPlayer::missingBellIsSkippedAndTheNextRings()
 {
-    Form3->sRadioButton4->setChecked(true); // ring, whose files this folder lacks
+    Form3->sounds->sRadioButton4->setChecked(true); // ring, whose files this folder lacks
     QSignalSpy failed(Form1->MediaPlayer1, &MediaPlayer::failed);
     Form1->PlayBell(BellEvent::Break);
     QVERIFY(failed.wait(5000));

@@ -10,6 +10,7 @@
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
 #include "ui/common/setting_bindings.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/timetable_window.h"
@@ -35,9 +36,6 @@ void TForm3::wireSettingControls()
 {
     SettingsModel *settings = m_settings;
     bindFlag(CheckBox1, settings, Cell::BellsOn);
-    settings->whenChanged(Cell::BellsOn, this,
-                          [this] { showBellBoxes(m_settings->flag(Cell::BellsOn)); });
-    bindFlag(sRadioButton3, sRadioButton4, settings, Cell::BellKindVoice);
     bindFlag(sRadioButton1, sRadioButton2, settings, Cell::WhiteText);
     bindFlag(sCheckBox1, settings, Cell::SidePanelShown);
     bindFlag(CheckBox2, settings, Cell::WidgetShown);
@@ -58,8 +56,6 @@ void TForm3::wireSettingControls()
             m_settings->setFlag(Cell::Autostart, on);
         });
     });
-    bindNumber(TrackBar1, settings, Cell::BellVolume);
-    bindNumber(TrackBar2, settings, Cell::MusicVolume);
     // The column width moves in steps of 5 however it is moved: a value between two steps is
     // put on the nearer one, and that is the value of the setting.
     TrackBar3->setValue(settings->number(Cell::ColumnWidth));
@@ -74,74 +70,9 @@ void TForm3::wireSettingControls()
             m_settings->setNumber(Cell::ColumnWidth, value);
     });
 
-    const auto showWarningLead = [this] {
-        const int minutes = warningLeadMinutesOf(*m_settings);
-        const auto *choice
-            = std::find(std::begin(kWarningLeadChoices), std::end(kWarningLeadChoices), minutes);
-        warningLead->setCurrentIndex(static_cast<int>(choice - std::begin(kWarningLeadChoices)));
-    };
-    showWarningLead();
-    settings->whenChanged(Cell::WarningLead, warningLead, showWarningLead);
-    connect(warningLead, &QComboBox::currentIndexChanged, this, [this](int index) {
-        const bool offered = index > 0 && index < static_cast<int>(std::size(kWarningLeadChoices));
-        m_settings->setNumber(Cell::WarningLead, offered ? kWarningLeadChoices[index] : 0);
-    });
-    for (const SoundChoice &choice : soundChoices())
-        bindSoundChoice(choice);
     connect(Rectangle7, &QPushButton::clicked, this, [] {
         QDesktopServices::openUrl(QUrl::fromLocalFile(inDataFolder(QStringLiteral("music"))));
     });
-}
-
-// "Выбранное" shows the stored file in the list and lets the user pick another; "Случайное"
-// leaves the list to the stored index and greys it. A list the program fills itself
-// (combo_vibor off) stores nothing.
-void TForm3::bindSoundChoice(const SoundChoice &choice)
-{
-    SettingsModel *settings = m_settings;
-    bindFlag(choice.random, choice.chosen, settings, choice.randomCell);
-    const auto showChoice = [settings, choice] {
-        const bool random = settings->flag(choice.randomCell);
-        if (!random)
-            choice.showStoredIndex(settings->text(choice.indexCell));
-        choice.enable(!random);
-    };
-    settings->whenChanged(choice.randomCell, choice.list, showChoice);
-    settings->whenChanged(choice.indexCell, choice.list, [settings, choice] {
-        choice.showStoredIndex(settings->text(choice.indexCell));
-    });
-    connect(choice.list, &QComboBox::currentIndexChanged, this, [settings, choice](int index) {
-        if (combo_vibor == 1)
-            settings->setNumber(choice.indexCell, index);
-    });
-}
-
-// A stored index beyond the list (a voice folder that lost files) shows no current item and
-// stays stored for when the files are back; one that is no number changes nothing.
-void TForm3::SoundChoice::showStoredIndex(const QString &stored) const
-{
-    bool ok = false;
-    const int index = stored.toInt(&ok);
-    if (!ok)
-        return;
-    const HandlersPaused paused(combo_vibor);
-    list->setCurrentIndex(index < list->count() ? index : -1);
-}
-
-void TForm3::SoundChoice::enable(bool chosenSound) const
-{
-    const bool usable = chosenSound && list->count() > 0;
-    list->setEnabled(usable);
-    listen->setEnabled(usable);
-}
-
-void TForm3::showBellBoxes(bool bellsOn)
-{
-    auto *soundBox = findChild<QGroupBox *>(QStringLiteral("GroupBox3"));
-    auto *kindBox = findChild<QGroupBox *>(QStringLiteral("sGroupBox4"));
-    soundBox->hide();
-    kindBox->setVisible(bellsOn);
-    soundBox->setVisible(bellsOn);
 }
 
 void TForm3::saveOnClose()

@@ -10,6 +10,7 @@
 #include "core/settings/autostart.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/time_widget.h"
 
 #include <QComboBox>
@@ -26,13 +27,6 @@ constexpr int kDefaultLessonRows = 6;
 QString shortDate(const QDate &date)
 {
     return QLocale().toString(date, QLocale::ShortFormat);
-}
-
-bool isNumber(const QString &text)
-{
-    bool ok = false;
-    text.toInt(&ok);
-    return ok;
 }
 
 } // namespace
@@ -57,8 +51,7 @@ void TForm3::putStoredValuesIntoControls()
     m_settings->load();
     organizac = m_settings->text(Cell::Organizac);
     loadServerAddress();
-    for (const SoundChoice &choice : soundChoices())
-        repairSoundIndex(choice);
+    sounds->repairStoredIndexes();
     reportingErrors([this] { renewAutostart(m_settings->flag(Cell::Autostart)); });
 
     // The mode is applied once, below, after the working folders exist.
@@ -79,14 +72,6 @@ void TForm3::loadServerAddress()
     const int value = port.toInt(&isNumber);
     sEdit3->setText(isNumber && value != -1 ? port : QString());
     port_serv = sEdit3->text();
-}
-
-// A chosen sound whose stored index is no number takes the list's current item, as stored; a
-// random one never reads its index, so a bad one does no harm.
-void TForm3::repairSoundIndex(const SoundChoice &choice)
-{
-    if (!m_settings->flag(choice.randomCell) && !isNumber(m_settings->text(choice.indexCell)))
-        m_settings->repair(choice.indexCell, QString::number(choice.list->currentIndex()));
 }
 
 // The timetable grid's remembered size, back to 17 by 6 at the first start more than 60 days

@@ -9,6 +9,7 @@
 #include "core/settings/settings_store.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
+#include "ui/settings/sound_panel.h"
 #include "ui/shell/time_widget.h"
 
 #include <QAbstractSlider>
@@ -40,11 +41,8 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::WindowStaysOnTopHint),
-      Memo1(day->sounds.music), Memo2(day->sounds.voices[0]), Memo3(day->sounds.voices[1]),
-      Memo4(day->sounds.voices[2]), warningVoiceFiles(day->sounds.voices[3]), link(serverLink),
-      m_settings(settings), m_day(day), m_listenPlayer(makePlayer())
+      Memo1(day->sounds.music), link(serverLink), m_settings(settings), m_day(day)
 {
-    MediaPlayer1 = m_listenPlayer.get();
     // Shown once the message loop runs, when the message window exists.
     for (const QString &notice : openSettingsStore(adr))
         QTimer::singleShot(0, [notice] { informUser(notice); });
@@ -81,7 +79,16 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     settingsLayout->setSpacing(4);
     settingsLayout->addWidget(colourBox, 0, 0);
     settingsLayout->addWidget(widthBox, 1, 1, 1, 2);
-    buildSoundBox(settingsLayout);
+    sounds = new SoundPanel(sGroupBox2, settings, &day->sounds, makePlayer);
+    auto *bellSwitch = new QVBoxLayout;
+    bellSwitch->setSpacing(0);
+    bellSwitch->addWidget(CheckBox1);
+    bellSwitch->addWidget(sounds->warningLeadLabel);
+    bellSwitch->addWidget(sounds->warningLead);
+    settingsLayout->addLayout(bellSwitch, 1, 0);
+    settingsLayout->addWidget(sounds->sGroupBox4, 0, 1);
+    settingsLayout->addWidget(sounds->volumeBox, 0, 2);
+    settingsLayout->addWidget(sounds->GroupBox3, 2, 0, 1, 4);
     buildServerBox(settingsLayout);
 
     sGroupBox5 = buildBellScheduleBox();

@@ -30,6 +30,7 @@ class QToolButton;
 class SchoolClockBox;
 class ServerLink;
 class SettingsModel;
+class SoundPanel;
 
 class TForm3 : public QWidget
 {
@@ -49,25 +50,8 @@ public:
     QRadioButton *sRadioButton1; // widget text "Белый"
     QRadioButton *sRadioButton2; // widget text "Черный"
     QCheckBox *CheckBox1; // "Оповещение"
-    QRadioButton *sRadioButton3; // bell kind "Голос"
-    QRadioButton *sRadioButton4; // bell kind "Звонок"
-    QSlider *TrackBar1; // bell volume 0..100
-    QSlider *TrackBar2; // music volume 0..100
-    QLabel *Label14; // "Оповещение - " and the bell volume
-    QLabel *Label15; // "Музыка - " and the music volume
     QSlider *TrackBar3; // "Ширина колонок в расписании" 55..100
-    // Sound choice per event: "Выбранное" / "Случайное" and the voice file list.
-    QRadioButton *RadioButton1, *RadioButton2; // lesson start
-    QRadioButton *RadioButton3, *RadioButton4; // break
-    QRadioButton *RadioButton5, *RadioButton6; // end of lessons
-    QComboBox *ComboBox1, *ComboBox2, *ComboBox3;
-    QToolButton *Image5, *Image6, *Image7; // listen to the list's current file
-    // The warning before a lesson: its lead time ("нет", "за 1 мин." ...) and its sound.
-    QComboBox *warningLead;
-    QRadioButton *warningChosen, *warningRandom;
-    QComboBox *warningFiles;
-    QToolButton *warningListen;
-    MediaPlayer *MediaPlayer1; // the window's own player for listening
+    SoundPanel *sounds; // bell kind, volumes, each event's sound, the warning's lead
     QCheckBox *sCheckBox1; // "Отображать боковую панель"
     QCheckBox *CheckBox2; // "Информация на панели задач"
     QCheckBox *CheckBox3; // "Музыка на перемене"
@@ -78,10 +62,7 @@ public:
     QCheckBox *CheckBox7; // "Перемена вместо окончания уроков"
     // "Скрывать поверх полноэкранных окон": the strip and the sliver give way to slides
     QCheckBox *hideOverFullScreen;
-    // The day runner's sound files, as the window lists them.
-    QStringList &Memo1; // full paths of the music files
-    QStringList &Memo2, &Memo3, &Memo4; // full paths of the voice files: start, break, end
-    QStringList &warningVoiceFiles; // full paths of the warning's voice files
+    QStringList &Memo1; // full paths of the music files: the day runner's
     QLineEdit *sEdit2; // server address "Адрес (IP)"
     QLineEdit *sEdit3; // server port "Порт"
     QGroupBox *Rct_link; // "Связь с сервером", under "Прочее" in server mode
@@ -155,24 +136,7 @@ public:
     // Closing the full window: the server as typed, the scheme chosen brought into force.
     void saveOnClose();
 
-    void Image5Click(); // one handler for the listen pictures
-    int warningLeadMinutes() const; // 0 when the warning is off
     SettingsModel *settings() const { return m_settings; }
-
-    // One event's sound controls, its voice files and where its choice is stored.
-    struct SoundChoice
-    {
-        QRadioButton *chosen, *random;
-        QComboBox *list;
-        QToolButton *listen;
-        QStringList *files; // full paths, item for item of the list
-        SettingCell randomCell, indexCell;
-        // The list and its listen picture: usable only when chosen and holding a file.
-        void enable(bool chosenSound) const;
-        void showStoredIndex(const QString &stored) const;
-    };
-    // By BellEvent: lesson start, break, end of lessons, warning.
-    std::array<SoundChoice, kBellEvents> soundChoices();
 
     // Server or local mode, and the cache of downloaded files.
     ServerLink *link; // the link to the school server, which the window shows and steers
@@ -204,13 +168,10 @@ protected:
 
 private:
     void wireSettingControls();
-    void bindSoundChoice(const SoundChoice &choice);
     void wireBellEditor();
     void wireSchemeListEditing();
     void gridIntoShema(int day);
     void markUnsaved(bool unsaved);
-    void showBellBoxes(bool bellsOn);
-    void buildSoundBox(QGridLayout *settings);
     QGroupBox *buildOtherBox();
     QGroupBox *buildLinkBox();
     QGroupBox *buildBellScheduleBox();
@@ -218,7 +179,6 @@ private:
     void nameControlsForAccessibility();
     void putStoredValuesIntoControls();
     void loadServerAddress();
-    void repairSoundIndex(const SoundChoice &choice);
     void loadGridSize();
     void buildServerBox(QGridLayout *settings);
     void loadSchemeNames(bool downloadSchemes);
@@ -231,7 +191,6 @@ private:
 
     SettingsModel *m_settings;
     DayRunner *m_day;
-    std::unique_ptr<MediaPlayer> m_listenPlayer;
     QString m_designCaption; // `cap`: the caption the organisation's name is put after
     QEventLoop *m_question = nullptr; // the wait of Dial, while the question is open
     QString m_editedScheme; // the scheme whose week the editor holds; "Сохранить" writes it

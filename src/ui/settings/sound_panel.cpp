@@ -1,16 +1,17 @@
-// The settings window's sound controls: bell kind, volumes, the sound choice of each event and
-// the listen pictures beside the lists.
-#include "ui/settings/settings_window.h"
+#include "ui/settings/sound_panel.h"
 
+#include "core/common/data_folder.h"
 #include "core/common/globals.h"
+#include "core/schedule/day_runner.h"
+#include "core/schedule/file_lister.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
+#include "ui/common/setting_bindings.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -69,12 +71,31 @@ QGroupBox *soundChoiceBox(const QString &title, QRadioButton *chosen, QRadioButt
     return box;
 }
 
+bool isNumber(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok);
+    return ok;
+}
+
 } // namespace
 
-void TForm3::buildSoundBox(QGridLayout *settings)
+SoundPanel::SoundPanel(QWidget *box, SettingsModel *settings, SoundFiles *files,
+                       const PlayerFactory &makePlayer)
+    : QObject(box), Memo2(files->voices[0]), Memo3(files->voices[1]), Memo4(files->voices[2]),
+      warningVoiceFiles(files->voices[3]), m_settings(settings), m_listenPlayer(makePlayer())
 {
-    QWidget *box = sGroupBox2;
-    auto *kindBox = named(new QGroupBox(box), "sGroupBox4");
+    MediaPlayer1 = m_listenPlayer.get();
+    build(box);
+    bind();
+}
+
+SoundPanel::~SoundPanel() = default;
+
+void SoundPanel::build(QWidget *box)
+{
+    sGroupBox4 = named(new QGroupBox(box), "sGroupBox4");
+    QGroupBox *kindBox = sGroupBox4;
     sRadioButton3 = named(new QRadioButton(QStringLiteral("Голос"), kindBox), "sRadioButton3");
     sRadioButton4 = named(new QRadioButton(QStringLiteral("Звонок"), kindBox), "sRadioButton4");
     sRadioButton3->setChecked(true);
@@ -82,7 +103,7 @@ void TForm3::buildSoundBox(QGridLayout *settings)
     kindLayout->addWidget(sRadioButton3);
     kindLayout->addWidget(sRadioButton4);
 
-    auto *volumeBox = new QGroupBox(QStringLiteral("Громкость"), box);
+    volumeBox = new QGroupBox(QStringLiteral("Громкость"), box);
     TrackBar1 = volumeSlider(volumeBox, "TrackBar1", QStringLiteral("Громкость оповещения"));
     TrackBar2 = volumeSlider(volumeBox, "TrackBar2", QStringLiteral("Громкость музыки"));
     Label14 = volumeLabel(volumeBox, "Label14", QStringLiteral("Оповещение - "), TrackBar1);
@@ -95,7 +116,8 @@ void TForm3::buildSoundBox(QGridLayout *settings)
     volumeLayout->addWidget(Label15);
     volumeLayout->addWidget(TrackBar2);
 
-    auto *soundBox = named(new QGroupBox(QStringLiteral("Звук"), box), "GroupBox3");
+    GroupBox3 = named(new QGroupBox(QStringLiteral("Звук"), box), "GroupBox3");
+    QGroupBox *soundBox = GroupBox3;
     RadioButton1 = named(new QRadioButton(QStringLiteral("Выбранное")), "RadioButton1");
     RadioButton2 = named(new QRadioButton(QStringLiteral("Случайное")), "RadioButton2");
     RadioButton3 = named(new QRadioButton(QStringLiteral("Выбранное")), "RadioButton3");
@@ -115,7 +137,7 @@ void TForm3::buildSoundBox(QGridLayout *settings)
     warningChosen->setChecked(true);
     for (QToolButton *listen : { Image5, Image6, Image7, warningListen }) {
         listen->setIcon(playIcon());
-        connect(listen, &QToolButton::clicked, this, &TForm3::Image5Click);
+        connect(listen, &QToolButton::clicked, this, &SoundPanel::listen);
     }
     RadioButton1->setChecked(true);
     RadioButton4->setChecked(true);
@@ -136,22 +158,12 @@ void TForm3::buildSoundBox(QGridLayout *settings)
     for (const int minutes : kWarningLeadChoices)
         warningLead->addItem(minutes == 0 ? QStringLiteral("нет")
                                           : QStringLiteral("за %1 мин. до урока").arg(minutes));
-    auto *leadLabel = new QLabel(QStringLiteral("Предупреждение"), box);
-    leadLabel->setBuddy(warningLead);
+    warningLeadLabel = new QLabel(QStringLiteral("Предупреждение"), box);
+    warningLeadLabel->setBuddy(warningLead);
     warningLead->setAccessibleName(QStringLiteral("Предупреждение до начала урока"));
-    auto *bellSwitch = new QVBoxLayout;
-    bellSwitch->setSpacing(0);
-    bellSwitch->addWidget(CheckBox1);
-    bellSwitch->addWidget(leadLabel);
-    bellSwitch->addWidget(warningLead);
-    settings->addLayout(bellSwitch, 1, 0);
-
-    settings->addWidget(kindBox, 0, 1);
-    settings->addWidget(volumeBox, 0, 2);
-    settings->addWidget(soundBox, 2, 0, 1, 4);
 }
 
-std::array<TForm3::SoundChoice, kBellEvents> TForm3::soundChoices()
+std::array<SoundPanel::Choice, kBellEvents> SoundPanel::choices() const
 {
     return { {
         { RadioButton1, RadioButton2, ComboBox1, Image5, &Memo2, kSoundCells[0].random,
@@ -165,15 +177,110 @@ std::array<TForm3::SoundChoice, kBellEvents> TForm3::soundChoices()
     } };
 }
 
-int TForm3::warningLeadMinutes() const
+void SoundPanel::bind()
+{
+    bindFlag(sRadioButton3, sRadioButton4, m_settings, Cell::BellKindVoice);
+    m_settings->whenChanged(Cell::BellsOn, this,
+                            [this] { showBellBoxes(m_settings->flag(Cell::BellsOn)); });
+    bindNumber(TrackBar1, m_settings, Cell::BellVolume);
+    bindNumber(TrackBar2, m_settings, Cell::MusicVolume);
+    const auto showWarningLead = [this] {
+        const int minutes = warningLeadMinutesOf(*m_settings);
+        const auto *choice
+            = std::find(std::begin(kWarningLeadChoices), std::end(kWarningLeadChoices), minutes);
+        warningLead->setCurrentIndex(static_cast<int>(choice - std::begin(kWarningLeadChoices)));
+    };
+    showWarningLead();
+    m_settings->whenChanged(Cell::WarningLead, warningLead, showWarningLead);
+    connect(warningLead, &QComboBox::currentIndexChanged, this, [this](int index) {
+        const bool offered = index > 0 && index < static_cast<int>(std::size(kWarningLeadChoices));
+        m_settings->setNumber(Cell::WarningLead, offered ? kWarningLeadChoices[index] : 0);
+    });
+    for (const Choice &choice : choices())
+        bindChoice(choice);
+}
+
+// "Выбранное" shows the stored file in the list and lets the user pick another; "Случайное"
+// leaves the list to the stored index and greys it. A list the program fills itself
+// (combo_vibor off) stores nothing.
+void SoundPanel::bindChoice(const Choice &choice)
+{
+    SettingsModel *settings = m_settings;
+    bindFlag(choice.random, choice.chosen, settings, choice.randomCell);
+    const auto showChoice = [settings, choice] {
+        const bool random = settings->flag(choice.randomCell);
+        if (!random)
+            choice.showStoredIndex(settings->text(choice.indexCell));
+        choice.enable(!random);
+    };
+    settings->whenChanged(choice.randomCell, choice.list, showChoice);
+    settings->whenChanged(choice.indexCell, choice.list, [settings, choice] {
+        choice.showStoredIndex(settings->text(choice.indexCell));
+    });
+    connect(choice.list, &QComboBox::currentIndexChanged, this, [settings, choice](int index) {
+        if (combo_vibor == 1)
+            settings->setNumber(choice.indexCell, index);
+    });
+}
+
+// A stored index beyond the list (a voice folder that lost files) shows no current item and
+// stays stored for when the files are back; one that is no number changes nothing.
+void SoundPanel::Choice::showStoredIndex(const QString &stored) const
+{
+    bool ok = false;
+    const int index = stored.toInt(&ok);
+    if (!ok)
+        return;
+    const HandlersPaused paused(combo_vibor);
+    list->setCurrentIndex(index < list->count() ? index : -1);
+}
+
+void SoundPanel::Choice::enable(bool chosenSound) const
+{
+    const bool usable = chosenSound && list->count() > 0;
+    list->setEnabled(usable);
+    listen->setEnabled(usable);
+}
+
+void SoundPanel::listVoiceFiles()
+{
+    const HandlersPaused paused(combo_vibor);
+    int event = 0;
+    for (const Choice &choice : choices()) {
+        const QString folder = inDataFolder(voiceFolder(static_cast<BellEvent>(event++)));
+        choice.files->clear();
+        GetAllFiles(folder, folder, *choice.files);
+        choice.list->clear();
+        for (const QString &path : *choice.files)
+            choice.list->addItem(QFileInfo(path).fileName());
+        choice.list->setCurrentIndex(choice.list->count() > 0 ? 0 : -1);
+    }
+}
+
+void SoundPanel::repairStoredIndexes()
+{
+    for (const Choice &choice : choices()) {
+        if (!m_settings->flag(choice.randomCell) && !isNumber(m_settings->text(choice.indexCell)))
+            m_settings->repair(choice.indexCell, QString::number(choice.list->currentIndex()));
+    }
+}
+
+void SoundPanel::showBellBoxes(bool bellsOn)
+{
+    GroupBox3->hide();
+    sGroupBox4->setVisible(bellsOn);
+    GroupBox3->setVisible(bellsOn);
+}
+
+int SoundPanel::warningLeadMinutes() const
 {
     return warningLeadMinutesOf(*m_settings);
 }
 
-void TForm3::Image5Click()
+void SoundPanel::listen()
 {
     // The list's full path, so a file found in a subfolder is played from where it lies.
-    for (const SoundChoice &choice : soundChoices()) {
+    for (const Choice &choice : choices()) {
         if (choice.listen != sender())
             continue;
         const QString file = choice.files->value(choice.list->currentIndex());
