@@ -10,6 +10,7 @@
 #include "ui/common/error_report.h"
 #include "ui/schedule/calendar_window.h"
 #include "ui/server/school_clock_box.h"
+#include "ui/server/server_panel.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/side_panel.h"
@@ -85,7 +86,7 @@ void connectWindows()
                      [](bool local) { Form1->offerServerEntries(!local); });
     QObject::connect(Form3, &TForm3::settingsLoaded, Form1,
                      [] { Form1->resize(Form1->width(), 40); });
-    QObject::connect(Form3->schoolClock, &SchoolClockBox::wordsChanged, Form1,
+    QObject::connect(Form3->server->schoolClock, &SchoolClockBox::wordsChanged, Form1,
                      &TForm1::setClockWords);
     QObject::connect(Form3, &TForm3::aboutToShow, Form2, &QWidget::hide);
 

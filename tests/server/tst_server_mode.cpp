@@ -16,7 +16,8 @@
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/server/school_clock_box.h"
-#include "ui/settings/mode_switch.h"
+#include "ui/server/mode_switch.h"
+#include "ui/server/server_panel.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
@@ -178,7 +179,7 @@ void TestServerMode::handshakeCachesListAndSchemes()
     QCOMPARE(zvon[1][1], QStringLiteral("8:30"));
     QVERIFY(Form1->Timer2->isActive());
     QVERIFY(QDir(m_data->path("local")).isEmpty());
-    QCOMPARE(Form3->LabelLink->text(),
+    QCOMPARE(Form3->server->LabelLink->text(),
              QStringLiteral("Связь с сервером есть. Расписание обновлено 07.12.2026 08:10"));
 }
 
@@ -327,7 +328,7 @@ void TestServerMode::switchAppliesModeAndTools()
     Form3->Rectangle21MouseUp(10); // left half: server
     QCOMPARE(Switch, 0);
     QCOMPARE(readSetting(Cell::LocalMode), QStringLiteral("0"));
-    QCOMPARE(Form3->Rectangle21->Circle1->x(), 2);
+    QCOMPARE(Form3->server->Rectangle21->Circle1->x(), 2);
     QCOMPARE(dir_spis, QStringLiteral("server"));
     QVERIFY(!Form3->sEdit6->isEnabled());
     QVERIFY(!Form3->Image4->isEnabled());
@@ -346,7 +347,7 @@ void TestServerMode::switchAppliesModeAndTools()
     Form3->Rectangle21MouseUp(40); // right half: local
     QCOMPARE(Switch, 1);
     QCOMPARE(readSetting(Cell::LocalMode), QStringLiteral("1"));
-    QCOMPARE(Form3->Rectangle21->Circle1->x(), 56 - 18 - 2);
+    QCOMPARE(Form3->server->Rectangle21->Circle1->x(), 56 - 18 - 2);
     QCOMPARE(dir_spis, QStringLiteral("local"));
     QVERIFY(tek_spis.isEmpty());
     QCOMPARE(Form3->sListView2->count(), 1);
@@ -365,11 +366,11 @@ void TestServerMode::storedModeIsAppliedAtStart()
     writeSetting(Cell::ServerPort, QString::number(m_server->server()->handshakePort()));
     writeFlag(Cell::LocalMode, false);
     Form3->LoadSetting();
-    QCOMPARE(Form3->sEdit2->text(), QStringLiteral("127.0.0.1"));
+    QCOMPARE(Form3->server->sEdit2->text(), QStringLiteral("127.0.0.1"));
     QCOMPARE(ip_serv, QStringLiteral("127.0.0.1"));
     QCOMPARE(port_serv, QString::number(m_server->server()->handshakePort()));
     QCOMPARE(Switch, 0);
-    QCOMPARE(Form3->Rectangle21->Circle1->x(), 2);
+    QCOMPARE(Form3->server->Rectangle21->Circle1->x(), 2);
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
 
     destroyWindows();
@@ -378,14 +379,14 @@ void TestServerMode::storedModeIsAppliedAtStart()
     writeSetting(Cell::ServerPort, QStringLiteral("-1"));
     writeSetting(Cell::LocalMode, QString());
     Form3->LoadSetting();
-    QVERIFY(Form3->sEdit2->text().isEmpty());
+    QVERIFY(Form3->server->sEdit2->text().isEmpty());
     QVERIFY(ip_serv.isEmpty());
-    QVERIFY(Form3->sEdit3->text().isEmpty());
+    QVERIFY(Form3->server->sEdit3->text().isEmpty());
     QCOMPARE(Switch, 0); // anything but "1" is server mode
     // The schemes cached above run all the same; the server box says why nothing is new.
     QCOMPARE(Form3->sListView2->count(), 2);
     QVERIFY(Form1->Timer2->isActive());
-    QVERIFY(Form3->LabelLink->text().startsWith(
+    QVERIFY(Form3->server->LabelLink->text().startsWith(
         QStringLiteral("Не указаны данные сервера. Работает расписание от ")));
 
     destroyWindows();
@@ -394,7 +395,7 @@ void TestServerMode::storedModeIsAppliedAtStart()
     Form3->LoadSetting();
     QCOMPARE(Form1->Label1->text(),
              QStringLiteral("Не указаны данные сервера\r\nПроверьте настройки"));
-    QCOMPARE(Form3->LabelLink->text(),
+    QCOMPARE(Form3->server->LabelLink->text(),
              QStringLiteral("Не указаны данные сервера. Расписания звонков нет"));
 }
 
@@ -683,7 +684,7 @@ void TestServerMode::serverDownRunsTheCachedSchemes()
         const qsizetype before = bellPlayer()->played().size();
         Form1->Soob();
         QCOMPARE(bellPlayer()->played().size(), before + 1);
-        QCOMPARE(Form3->LabelLink->text(),
+        QCOMPARE(Form3->server->LabelLink->text(),
                  QStringLiteral("Нет связи с сервером. Работает расписание от 06.12.2026 15:40"));
         QVERIFY(Form3->link->Timer2->isActive()); // and tries again in 10 s
     };
@@ -709,7 +710,7 @@ void TestServerMode::emptyRepliesKeepTheCache()
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
     QCOMPARE(Form3->sListView2->count(), 2);
     QVERIFY(Form1->Timer2->isActive());
-    QVERIFY(Form3->LabelLink->text().startsWith(
+    QVERIFY(Form3->server->LabelLink->text().startsWith(
         QStringLiteral("Сервер не отдал список звонков. Работает расписание от 07.12.2026 08:10")));
 }
 
@@ -773,14 +774,14 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
     const QString words = QStringLiteral("Часы компьютера отстают от сервера на 2 мин 10 с");
-    QCOMPARE(Form3->schoolClock->offsetWords->text(), words);
-    QVERIFY(!Form3->schoolClock->offsetWords->isHidden());
+    QCOMPARE(Form3->server->schoolClock->offsetWords->text(), words);
+    QVERIFY(!Form3->server->schoolClock->offsetWords->isHidden());
     QVERIFY2(Form1->TrayIcon->toolTip().endsWith(QStringLiteral("\n") + words),
              qPrintable(Form1->TrayIcon->toolTip()));
     Form1->Soob();
     QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
 
-    QCheckBox *serverClock = Form3->schoolClock->useServerClock;
+    QCheckBox *serverClock = Form3->server->schoolClock->useServerClock;
     QCOMPARE(serverClock->accessibleName(), QStringLiteral("Звонить по часам сервера"));
     QTest::keyClick(serverClock, Qt::Key_Space);
     QVERIFY(readFlag(Cell::ServerClock));
@@ -796,7 +797,7 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     // A refresh that finds the server's clock right again moves the bells back, once.
     m_server->server()->setDate(now.addSecs(20));
     Form3->link->Timer2Timer();
-    QTRY_VERIFY_WITH_TIMEOUT(Form3->schoolClock->offsetWords->isHidden(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Form3->server->schoolClock->offsetWords->isHidden(), 5000);
     QCOMPARE(Clock::bellOffsetMs(), 0);
     QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
 
@@ -807,7 +808,7 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     Switch = 1; // local mode runs on the computer's own clock and says nothing of the server's
     Form3->ServLockal();
     QCOMPARE(Clock::bellOffsetMs(), 0);
-    QVERIFY(Form3->schoolClock->offsetWords->isHidden());
+    QVERIFY(Form3->server->schoolClock->offsetWords->isHidden());
     QCOMPARE(Form1->TrayIcon->toolTip().count(QLatin1Char('\n')), 0);
 }
 
@@ -833,12 +834,12 @@ void TestServerMode::serverClockFarOffIsSaidNotFollowed()
     const QDateTime now(QDate(2026, 12, 7), QTime(8, 27, 30));
     Clock::setFixed(now);
     m_server->server()->setDate(serverDate);
-    Form3->schoolClock->useServerClock->setChecked(true);
+    Form3->server->schoolClock->useServerClock->setChecked(true);
     useServer();
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
-    QCOMPARE(Form3->schoolClock->offsetWords->text(), words);
-    QVERIFY(!Form3->schoolClock->offsetWords->isHidden());
+    QCOMPARE(Form3->server->schoolClock->offsetWords->text(), words);
+    QVERIFY(!Form3->server->schoolClock->offsetWords->isHidden());
     QVERIFY2(Form1->TrayIcon->toolTip().endsWith(QStringLiteral("\n") + words),
              qPrintable(Form1->TrayIcon->toolTip()));
     QCOMPARE(Clock::bellOffsetMs(), 0);
@@ -866,7 +867,7 @@ void TestServerMode::forwardStepOfTheServersClockRingsTheBellItJumped()
     QVERIFY(Form1->Label1->text().startsWith(QStringLiteral("Сервер А\r\nУроки начнутся")));
     const qsizetype before = bellPlayer()->played().size();
 
-    QTest::keyClick(Form3->schoolClock->useServerClock, Qt::Key_Space);
+    QTest::keyClick(Form3->server->schoolClock->useServerClock, Qt::Key_Space);
     QCOMPARE(Clock::bellOffsetMs(), 150000);
     Form1->Soob(); // 8:31:30 by the server
     Form1->Soob();

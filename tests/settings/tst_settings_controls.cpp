@@ -8,6 +8,7 @@
 #include "core/settings/settings_model.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
+#include "ui/server/server_panel.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
@@ -145,10 +146,10 @@ void TestSettingsControls::serverAddressAndPort()
     writeSetting(Cell::ServerAddress, address);
     writeSetting(Cell::ServerPort, port);
     Form3->LoadSetting();
-    QTEST(Form3->sEdit2->text(), "addressField");
-    QTEST(Form3->sEdit3->text(), "portField");
-    QCOMPARE(ip_serv, Form3->sEdit2->text());
-    QCOMPARE(port_serv, Form3->sEdit3->text());
+    QTEST(Form3->server->sEdit2->text(), "addressField");
+    QTEST(Form3->server->sEdit3->text(), "portField");
+    QCOMPARE(ip_serv, Form3->server->sEdit2->text());
+    QCOMPARE(port_serv, Form3->server->sEdit3->text());
 }
 
 void TestSettingsControls::widgetColour_data()
@@ -425,14 +426,14 @@ void TestSettingsControls::closingFullStoresCompactDoesNothing()
                        { "", "", "---", "", "", "---", "A", "B" });
     Form3->LoadSetting();
     Form1->LoadOknoNastrojki(1);
-    Form3->sEdit2->setText(QStringLiteral("10.0.0.5"));
+    Form3->server->sEdit2->setText(QStringLiteral("10.0.0.5"));
     Form3->close();
     QCOMPARE(readSetting(Cell::ServerAddress), QString());
     QVERIFY(ip_serv.isEmpty());
 
     Form1->LoadOknoNastrojki(0);
-    Form3->sEdit2->setText(QStringLiteral("10.0.0.5"));
-    Form3->sEdit3->setText(QStringLiteral("47001"));
+    Form3->server->sEdit2->setText(QStringLiteral("10.0.0.5"));
+    Form3->server->sEdit3->setText(QStringLiteral("47001"));
     Form3->sListView2->setCurrentRow(1);
     Form1->Timer2->stop();
     Form3->close();
@@ -471,8 +472,8 @@ void TestSettingsControls::everySettingSurvivesARestart()
     Form3->sounds->ComboBox2->setCurrentIndex(1);
     Form3->sounds->RadioButton2->click();
     Form1->LoadOknoNastrojki(0);
-    Form3->sEdit2->setText(QStringLiteral("10.1.2.3"));
-    Form3->sEdit3->setText(QStringLiteral("47001"));
+    Form3->server->sEdit2->setText(QStringLiteral("10.1.2.3"));
+    Form3->server->sEdit3->setText(QStringLiteral("47001"));
     Form3->close();
     Form3->Rectangle21MouseUp(40); // local
     // ...quits, and starts again.
@@ -500,7 +501,7 @@ void TestSettingsControls::everySettingSurvivesARestart()
     QVERIFY(Form3->sounds->RadioButton3->isChecked());
     QCOMPARE(Form3->sounds->ComboBox2->currentIndex(), 1);
     QVERIFY(Form3->sounds->RadioButton2->isChecked());
-    QCOMPARE(Form3->sEdit2->text(), QStringLiteral("10.1.2.3"));
+    QCOMPARE(Form3->server->sEdit2->text(), QStringLiteral("10.1.2.3"));
     QCOMPARE(port_serv, QStringLiteral("47001"));
     QCOMPARE(Switch, 1);
     QVERIFY(Form1->Timer2->isActive());

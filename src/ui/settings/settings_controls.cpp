@@ -10,10 +10,8 @@
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
 #include "ui/common/setting_bindings.h"
+#include "ui/server/server_panel.h"
 #include "ui/settings/sound_panel.h"
-#include "ui/shell/side_panel.h"
-#include "ui/shell/time_widget.h"
-#include "ui/timetable/timetable_window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -77,12 +75,7 @@ void TForm3::wireSettingControls()
 
 void TForm3::saveOnClose()
 {
-    if (sEdit2->text() != ip_serv || sEdit3->text() != port_serv) {
-        m_settings->setText(Cell::ServerAddress, sEdit2->text());
-        ip_serv = sEdit2->text();
-        m_settings->setText(Cell::ServerPort, sEdit3->text());
-        port_serv = sEdit3->text();
-    }
+    server->storeServerAddress();
     m_day->tickTimer->stop();
     link->Timer2->stop();
     if (sListView2->count() > 0) {

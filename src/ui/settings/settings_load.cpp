@@ -10,8 +10,8 @@
 #include "core/settings/autostart.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
+#include "ui/server/server_panel.h"
 #include "ui/settings/sound_panel.h"
-#include "ui/shell/time_widget.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -50,7 +50,7 @@ void TForm3::putStoredValuesIntoControls()
 {
     m_settings->load();
     organizac = m_settings->text(Cell::Organizac);
-    loadServerAddress();
+    server->loadServerAddress();
     sounds->repairStoredIndexes();
     reportingErrors([this] { renewAutostart(m_settings->flag(Cell::Autostart)); });
 
@@ -59,19 +59,6 @@ void TForm3::putStoredValuesIntoControls()
     PologSwitch();
 
     loadGridSize();
-}
-
-void TForm3::loadServerAddress()
-{
-    const QString address = m_settings->text(Cell::ServerAddress);
-    sEdit2->setText(IpRes(address) ? address : QString());
-    ip_serv = sEdit2->text();
-
-    const QString port = m_settings->text(Cell::ServerPort);
-    bool isNumber = false;
-    const int value = port.toInt(&isNumber);
-    sEdit3->setText(isNumber && value != -1 ? port : QString());
-    port_serv = sEdit3->text();
 }
 
 // The timetable grid's remembered size, back to 17 by 6 at the first start more than 60 days

@@ -9,8 +9,8 @@
 #include "core/settings/settings_store.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
+#include "ui/server/server_panel.h"
 #include "ui/settings/sound_panel.h"
-#include "ui/shell/time_widget.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -89,7 +89,9 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     settingsLayout->addWidget(sounds->sGroupBox4, 0, 1);
     settingsLayout->addWidget(sounds->volumeBox, 0, 2);
     settingsLayout->addWidget(sounds->GroupBox3, 2, 0, 1, 4);
-    buildServerBox(settingsLayout);
+    server = new ServerPanel(sGroupBox2, settings, serverLink);
+    settingsLayout->addWidget(server->serverBox, 0, 3);
+    settingsLayout->addWidget(server->modeBox, 1, 3);
 
     sGroupBox5 = buildBellScheduleBox();
     Rectangle4 = named(new QWidget(this), "Rectangle4");
@@ -100,11 +102,11 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     left->addWidget(sGroupBox5, 1);
 
     Rct_prochee = buildOtherBox();
-    Rct_link = buildLinkBox();
+    server->Rct_link->setFixedWidth(Rct_prochee->width());
     auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(Rct_prochee);
-    right->addWidget(Rct_link);
+    right->addWidget(server->Rct_link);
     right->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -129,6 +131,7 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     mus_pl2_kol = static_cast<int>(Memo1.size());
     nameControlsForAccessibility();
     wireSettingControls();
+    wireServer();
     wireBellEditor();
     wireSchemeListEditing();
 }

@@ -11,7 +11,6 @@
 
 class CalendarWindow;
 class DayRunner;
-class ModeSwitch;
 class QAction;
 class QEventLoop;
 class QFrame;
@@ -27,7 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
-class SchoolClockBox;
+class ServerPanel;
 class ServerLink;
 class SettingsModel;
 class SoundPanel;
@@ -63,12 +62,7 @@ public:
     // "Скрывать поверх полноэкранных окон": the strip and the sliver give way to slides
     QCheckBox *hideOverFullScreen;
     QStringList &Memo1; // full paths of the music files: the day runner's
-    QLineEdit *sEdit2; // server address "Адрес (IP)"
-    QLineEdit *sEdit3; // server port "Порт"
-    QGroupBox *Rct_link; // "Связь с сервером", under "Прочее" in server mode
-    QLabel *LabelLink; // whether the server answers, and which schedules run meanwhile
-    ModeSwitch *Rectangle21; // "Загружать расписание": knob left server, right local
-    SchoolClockBox *schoolClock; // the server's clock against this computer's, in the link box
+    ServerPanel *server; // address and port, the mode switch, the link box with the clock
     QListWidget *sListView2; // the scheme list every part consults
     QMenu *PopupMenu3; // the list's context menu, attached in local mode only
     QAction *MenuItem8, *MenuItem9, *E1; // "↑ выше", "↓ ниже", "Удалить"
@@ -141,7 +135,7 @@ public:
     // Server or local mode, and the cache of downloaded files.
     ServerLink *link; // the link to the school server, which the window shows and steers
     void Rectangle21MouseUp(int x);
-    void PologSwitch();
+    void PologSwitch(); // the switch's knob where Switch says
     void DejstvSwitch();
     void ServLockal();
     void showLinkState();
@@ -173,14 +167,12 @@ private:
     void gridIntoShema(int day);
     void markUnsaved(bool unsaved);
     QGroupBox *buildOtherBox();
-    QGroupBox *buildLinkBox();
     QGroupBox *buildBellScheduleBox();
     QFrame *buildQuestionPanel();
     void nameControlsForAccessibility();
     void putStoredValuesIntoControls();
-    void loadServerAddress();
     void loadGridSize();
-    void buildServerBox(QGridLayout *settings);
+    void wireServer();
     void loadSchemeNames(bool downloadSchemes);
     void followCurrentScheme();
     void selectScheme(const QString &name); // highlighted without loading it into the editor

@@ -7,7 +7,6 @@
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
 #include "ui/schedule/calendar_window.h"
-#include "ui/shell/time_widget.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

@@ -6,7 +6,6 @@
 #include "core/schedule/bell_grid_logic.h"
 #include "core/schedule/day_runner.h"
 #include "ui/common/error_report.h"
-#include "ui/shell/time_widget.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -8,7 +8,6 @@
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
 #include "ui/common/error_report.h"
-#include "ui/shell/time_widget.h"
 
 #include <QAction>
 #include <QFile>

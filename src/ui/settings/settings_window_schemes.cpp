@@ -13,8 +13,6 @@
 #include "core/server/server_link.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
-#include "ui/shell/time_widget.h"
-#include "ui/timetable/timetable_window.h"
 
 #include <QFile>
 #include <QFrame>

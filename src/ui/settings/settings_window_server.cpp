@@ -1,5 +1,5 @@
-// The settings window's server part: address and port fields, the server/local switch, applying
-// a mode, and the cache that stores downloaded files in the server folder.
+// The settings window's server part: the server panel wired, applying a mode, and the cache that
+// stores downloaded files in the server folder.
 #include "ui/settings/settings_window.h"
 
 #include "core/common/globals.h"
@@ -10,10 +10,8 @@
 #include "core/server/server_link.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
-#include "ui/common/named_control.h"
 #include "ui/server/school_clock_box.h"
-#include "ui/settings/mode_switch.h"
-#include "ui/shell/time_widget.h"
+#include "ui/server/server_panel.h"
 
 #include <QAction>
 #include <QFile>
@@ -31,30 +29,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-void TForm3::buildServerBox(QGridLayout *settings)
+void TForm3::wireServer()
 {
-    QWidget *box = sGroupBox2;
-    auto *serverBox = new QGroupBox(QStringLiteral("Сервер"), box);
-    sEdit2 = named(new QLineEdit(serverBox), "sEdit2");
-    sEdit2->setAccessibleName(QStringLiteral("Адрес (IP)"));
-    sEdit3 = named(new QLineEdit(serverBox), "sEdit3");
-    sEdit3->setAccessibleName(QStringLiteral("Порт"));
-    sEdit2->setMinimumWidth(120); // room for "255.255.255.255"
-    auto *serverLayout = new QGridLayout(serverBox);
-    serverLayout->addWidget(new QLabel(QStringLiteral("Адрес (IP)"), serverBox), 0, 0);
-    serverLayout->addWidget(sEdit2, 0, 1);
-    serverLayout->addWidget(new QLabel(QStringLiteral("Порт"), serverBox), 1, 0);
-    serverLayout->addWidget(sEdit3, 1, 1);
-
-    auto *modeBox = new QGroupBox(QStringLiteral("Загружать расписание"), box);
-    Rectangle21 = new ModeSwitch(modeBox);
-    Rectangle21->setAccessibleName(QStringLiteral("Загружать расписание: с сервера или локально"));
-    connect(Rectangle21, &ModeSwitch::released, this, &TForm3::Rectangle21MouseUp);
-    auto *modeLayout = new QHBoxLayout(modeBox);
-    modeLayout->addWidget(new QLabel(QStringLiteral("Сервер"), modeBox));
-    modeLayout->addWidget(Rectangle21);
-    modeLayout->addWidget(new QLabel(QStringLiteral("Локально"), modeBox));
-
+    connect(server, &ServerPanel::modeChosen, this, [this](int switchValue) {
+        // Unsaved edits are asked about while everything still runs: the bells ring on behind
+        // the question however long nobody answers, and only the answer stops the tick to apply
+        // the mode.
+        askToSaveEdits();
+        Switch = switchValue;
+        PologSwitch();
+        DejstvSwitch();
+    });
     connect(link, &ServerLink::stateChanged, this, &TForm3::showLinkState);
     // What a refresh brings goes into the server folder's cache, the list read at once.
     connect(link, &ServerLink::calendarDownloaded, this, [this](const QString &content) {
@@ -62,52 +47,22 @@ void TForm3::buildServerBox(QGridLayout *settings)
     });
     connect(link, &ServerLink::listDownloaded, this,
             [this](const QString &content) { SaveWeb(content, QStringLiteral("spisok")); });
-    settings->addWidget(serverBox, 0, 3);
-    settings->addWidget(modeBox, 1, 3);
 }
 
 void TForm3::Rectangle21MouseUp(int x)
 {
-    // Unsaved edits are asked about while everything still runs: the bells ring on behind the
-    // question however long nobody answers, and only the answer stops the tick to apply the mode.
-    askToSaveEdits();
-    Switch = x > Rectangle21->width() / 2 ? 1 : 0;
-    PologSwitch();
-    DejstvSwitch();
+    server->knobReleased(x);
 }
 
 void TForm3::PologSwitch()
 {
-    QFrame *knob = Rectangle21->Circle1;
-    knob->move(Switch == 1 ? Rectangle21->width() - knob->width() - 2 : 2, knob->y());
-}
-
-QGroupBox *TForm3::buildLinkBox()
-{
-    // Under "Прочее", where a sentence has room: the settings box has none to spare.
-    auto *box = named(new QGroupBox(QStringLiteral("Связь с сервером")), "Rct_link");
-    box->setFixedWidth(Rct_prochee->width());
-    LabelLink = named(new QLabel(box), "LabelLink");
-    LabelLink->setTextFormat(Qt::PlainText);
-    LabelLink->setWordWrap(true);
-    schoolClock = new SchoolClockBox(m_settings, box);
-    connect(link, &ServerLink::clockOffsetMeasured, schoolClock,
-            &SchoolClockBox::setMeasuredOffset);
-    auto *layout = new QVBoxLayout(box);
-    layout->addWidget(LabelLink);
-    layout->addWidget(schoolClock);
-    box->hide();
-    return box;
+    server->PologSwitch();
 }
 
 void TForm3::showLinkState()
 {
-    const QString text = linkStatusText(link->state(), link->schedulesFrom(),
-                                        Switch == 0 && sListView2->count() > 0);
-    LabelLink->setText(text);
-    LabelLink->setAccessibleName(text);
     // In server mode, in the full window only, with the other settings.
-    Rct_link->setVisible(!text.isEmpty() && Rct_prochee->isVisibleTo(this));
+    server->showLinkState(sListView2->count() > 0, Rct_prochee->isVisibleTo(this));
 }
 
 void TForm3::DejstvSwitch()
@@ -138,7 +93,7 @@ void TForm3::ServLockal()
     // The list is read again below, and the editor with it. The switch and closing the window
     // have asked already, before they stopped anything; this asks only when a caller did not.
     askToSaveEdits();
-    schoolClock->apply(); // the server's time only in server mode
+    server->schoolClock->apply(); // the server's time only in server mode
     m_day->tickTimer->stop();
     link->Timer2->stop();
     if (Switch != 0) {

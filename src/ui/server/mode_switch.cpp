@@ -1,4 +1,4 @@
-#include "ui/settings/mode_switch.h"
+#include "ui/server/mode_switch.h"
 
 #include <QMouseEvent>
 
