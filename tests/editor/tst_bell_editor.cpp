@@ -12,6 +12,7 @@
 #include "support/read_only_folder.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/time_widget.h"
@@ -75,7 +76,7 @@ QStringList withBlankRows(QStringList rows)
 
 void choose(int row, int column, const QString &text)
 {
-    QComboBox *box = Form3->grid.comb[row][column];
+    QComboBox *box = Form3->editor->grid.comb[row][column];
     box->setCurrentIndex(box->findText(text));
 }
 
@@ -155,7 +156,7 @@ void TestBellEditor::init()
     Form3->CreateNewShema(QStringLiteral("Второе"));
     Form3->LoadSpisok();
     Form3->ComboEnabl();
-    Form3->Label1->setText(QStringLiteral("1")); // Monday's page
+    Form3->editor->Label1->setText(QStringLiteral("1")); // Monday's page
     Form3->ListView2Click();
 }
 
@@ -170,14 +171,14 @@ void TestBellEditor::weekdayPagesKeepUnsavedEntries()
     choose(1, 1, QStringLiteral("8"));
     choose(1, 2, QStringLiteral("30"));
     choose(1, 5, QStringLiteral("45"));
-    QCOMPARE(Form3->grid.comb[1][3]->currentText(), QStringLiteral("9"));
-    QVERIFY(Form3->Rectangle9->font().bold()); // unsaved
+    QCOMPARE(Form3->editor->grid.comb[1][3]->currentText(), QStringLiteral("9"));
+    QVERIFY(Form3->editor->Rectangle9->font().bold()); // unsaved
     Form3->DenClick(2);
-    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral(" "));
-    QVERIFY(Form3->grid.denradbut[2]->isChecked());
+    QCOMPARE(Form3->editor->grid.comb[1][1]->currentText(), QStringLiteral(" "));
+    QVERIFY(Form3->editor->grid.denradbut[2]->isChecked());
     Form3->DenClick(1);
-    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral("8"));
-    QCOMPARE(Form3->grid.comb[1][4]->currentText(), QStringLiteral("15"));
+    QCOMPARE(Form3->editor->grid.comb[1][1]->currentText(), QStringLiteral("8"));
+    QCOMPARE(Form3->editor->grid.comb[1][4]->currentText(), QStringLiteral("15"));
 }
 
 void TestBellEditor::copyingMondayOntoTuesdayRecalculates()
@@ -188,11 +189,11 @@ void TestBellEditor::copyingMondayOntoTuesdayRecalculates()
     choose(1, 6, QStringLiteral("10"));
     choose(2, 5, QStringLiteral("40"));
     Form3->DenClick(2);
-    Form3->MenuItem1Click(Form3->PopupMenu4->actions().at(0)); // "понедельник"
-    QCOMPARE(Form3->grid.comb[2][1]->currentText(), QStringLiteral("9"));
-    QCOMPARE(Form3->grid.comb[2][2]->currentText(), QStringLiteral("25"));
-    QCOMPARE(Form3->grid.comb[2][4]->currentText(), QStringLiteral("05"));
-    QCOMPARE(Form3->PopupMenu4->actions().at(3)->text(), QStringLiteral("черверг"));
+    Form3->MenuItem1Click(Form3->editor->PopupMenu4->actions().at(0)); // "понедельник"
+    QCOMPARE(Form3->editor->grid.comb[2][1]->currentText(), QStringLiteral("9"));
+    QCOMPARE(Form3->editor->grid.comb[2][2]->currentText(), QStringLiteral("25"));
+    QCOMPARE(Form3->editor->grid.comb[2][4]->currentText(), QStringLiteral("05"));
+    QCOMPARE(Form3->editor->PopupMenu4->actions().at(3)->text(), QStringLiteral("черверг"));
 }
 
 void TestBellEditor::saveWritesTheWeekAndRunsTheFirstScheme()
@@ -223,7 +224,7 @@ void TestBellEditor::saveWritesTheWeekAndRunsTheFirstScheme()
     QCOMPARE(start_prog, 1);
     QVERIFY(Form1->Timer2->isActive());
     QCOMPARE(Form6->Label1->text(), QStringLiteral("Данные сохранены"));
-    QVERIFY(!Form3->Rectangle9->font().bold());
+    QVERIFY(!Form3->editor->Rectangle9->font().bold());
     QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("Второе"));
 }
 
@@ -271,8 +272,8 @@ void TestBellEditor::failedSaveKeepsThePreviousFile()
     QVERIFY(reported.first().startsWith(QStringLiteral("Не удалось записать файл")));
     QVERIFY(reported.first().contains(QStringLiteral("Второе.ini")));
     QVERIFY(Form6->Label1->text().isEmpty()); // never "Данные сохранены"
-    QVERIFY(Form3->Rectangle9->font().bold()); // still unsaved: the edit is not lost
-    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral("9"));
+    QVERIFY(Form3->editor->Rectangle9->font().bold()); // still unsaved: the edit is not lost
+    QCOMPARE(Form3->editor->grid.comb[1][1]->currentText(), QStringLiteral("9"));
 
     Form3->Rectangle9Click(); // room again: the same edit saves
     QVERIFY(bytesOf(m_data->path(QStringLiteral("local/Второе.ini"))).startsWith("9:30:"));
@@ -337,7 +338,7 @@ void TestBellEditor::deleteAsksAndLeavesTheRest()
     Form3->E1Click(); // the only scheme
     QCOMPARE(Form3->sListView2->count(), 0);
     QVERIFY(!Form1->Timer2->isActive());
-    QVERIFY(!Form3->sGroupBox6->isEnabled());
+    QVERIFY(!Form3->editor->isEnabled());
     QVERIFY(!Form1->Label1->isVisibleTo(Form1));
 }
 
@@ -362,7 +363,7 @@ void TestBellEditor::copyIconPutsTheTableOnTheClipboard()
     choose(1, 1, QStringLiteral("8"));
     choose(1, 2, QStringLiteral("30"));
     choose(1, 5, QStringLiteral("45"));
-    QTest::mouseClick(Form3->Image9, Qt::LeftButton);
+    QTest::mouseClick(Form3->editor->Image9, Qt::LeftButton);
     const QString html = htmlOnClipboard();
     QVERIFY(html.contains(QStringLiteral("<td>1</td><td>8:30</td><td>9:15</td><td>45</td>")));
     QCOMPARE(html.count(QStringLiteral("<tr>")), 11);
@@ -388,7 +389,7 @@ void editMondayLesson()
     choose(1, 1, QStringLiteral("8"));
     choose(1, 2, QStringLiteral("30"));
     choose(1, 5, QStringLiteral("45"));
-    QVERIFY(Form3->Rectangle9->font().bold());
+    QVERIFY(Form3->editor->Rectangle9->font().bold());
 }
 
 void TestBellEditor::saveWritesTheSchemeTheGridHolds_data()
@@ -428,7 +429,7 @@ void TestBellEditor::saveWritesTheSchemeTheGridHolds()
     QCOMPARE(asked, QStringLiteral("Сохранить изменения в схеме «Основное»?"));
     QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("Второе"));
     QCOMPARE(Form3->editedScheme(), QStringLiteral("Второе"));
-    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral(" ")); // Второе's own week
+    QCOMPARE(Form3->editor->grid.comb[1][1]->currentText(), QStringLiteral(" ")); // Второе's own week
     QVERIFY(Form3->MenuItem8->isEnabled()); // "↑ выше" follows the current scheme
     QVERIFY(!Form3->MenuItem9->isEnabled());
 
@@ -481,15 +482,15 @@ void TestBellEditor::unsavedEditsAreAskedAbout()
     QVERIFY2(ticks >= 1, "the tick stopped while the question waited");
     const QByteArray after = bytesOf(m_data->path(QStringLiteral("local/Основное.ini")));
     QCOMPARE(after != before, save);
-    QVERIFY(!Form3->Rectangle9->font().bold());
+    QVERIFY(!Form3->editor->Rectangle9->font().bold());
 
     // Moving the scheme keeps the edits where they are: nothing to ask.
     Form1->LoadOknoNastrojki(0);
     Form3->sListView2->setCurrentRow(0);
     choose(1, 1, QStringLiteral("10"));
     Form3->MenuItem8Click(Form3->MenuItem9);
-    QVERIFY(Form3->Rectangle9->font().bold());
-    QCOMPARE(Form3->grid.comb[1][1]->currentText(), QStringLiteral("10"));
+    QVERIFY(Form3->editor->Rectangle9->font().bold());
+    QCOMPARE(Form3->editor->grid.comb[1][1]->currentText(), QStringLiteral("10"));
     QCOMPARE(Form3->editedScheme(), QStringLiteral("Основное"));
 }
 
@@ -522,14 +523,14 @@ void TestBellEditor::everyFailedSaveClickIsShown()
         const FileSizeLimit full(300); // a full disk: the scheme file is about 900 bytes
         if (!full.works())
             QSKIP("a full disk cannot be made here");
-        QTest::mouseClick(Form3->Rectangle9, Qt::LeftButton);
-        QTest::keyClick(Form3->Rectangle9, Qt::Key_Space);
+        QTest::mouseClick(Form3->editor->Rectangle9, Qt::LeftButton);
+        QTest::keyClick(Form3->editor->Rectangle9, Qt::Key_Space);
     }
     setErrorReport(nullptr);
     QCOMPARE(reported.size(), 2); // the same failure, once for each press
     QCOMPARE(reported[0], reported[1]);
     QVERIFY(Form6->Label1->text().isEmpty());
-    QVERIFY(Form3->Rectangle9->font().bold());
+    QVERIFY(Form3->editor->Rectangle9->font().bold());
 }
 
 void TestBellEditor::unreadableSchemeLeavesTheGridWorking()
@@ -544,8 +545,8 @@ void TestBellEditor::unreadableSchemeLeavesTheGridWorking()
     QCOMPARE(reported.size(), 1);
     QCOMPARE(combo_vibor, 1);
     editMondayLesson();
-    QCOMPARE(Form3->grid.comb[1][3]->currentText(), QStringLiteral("9")); // recalculated
-    QVERIFY(Form3->Rectangle9->font().bold());
+    QCOMPARE(Form3->editor->grid.comb[1][3]->currentText(), QStringLiteral("9")); // recalculated
+    QVERIFY(Form3->editor->Rectangle9->font().bold());
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include "support/read_only_folder.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
@@ -158,16 +159,16 @@ void TestScheduleWindows::loadList(const QStringList &names)
 void TestScheduleWindows::missingListShowsEmptyState()
 {
     Form2->Rectangle3->setProperty("tag", 1);
-    Form3->grid.comb[4][2]->setCurrentIndex(3);
+    Form3->editor->grid.comb[4][2]->setCurrentIndex(3);
     Form3->LoadSpisok();
     QCOMPARE(Form3->sListView2->count(), 0);
     QVERIFY(!Form1->Timer2->isActive());
-    QVERIFY(!Form3->sGroupBox6->isEnabled());
+    QVERIFY(!Form3->editor->isEnabled());
     QCOMPARE(Form1->Label1->text(), QStringLiteral("Список звонков пуст"));
     for (const char *arrow : { "Image1", "Image2", "Image3", "Image4" })
         QVERIFY(!Form1->findChild<ArrowImage *>(QLatin1String(arrow))->isVisibleTo(Form1));
     QCOMPARE(Form2->Rectangle3->property("tag").toInt(), 0);
-    QCOMPARE(Form3->grid.comb[4][2]->currentIndex(), 0);
+    QCOMPARE(Form3->editor->grid.comb[4][2]->currentIndex(), 0);
 
     zakonch1 = QStringLiteral("Старое");
     zakonch3 = QStringLiteral("Старое утро");
@@ -206,7 +207,7 @@ void TestScheduleWindows::listBringsFirstSchemeIntoForce()
     QCOMPARE(zakonch1, QStringLiteral("Конец дня"));
     QCOMPARE(zakonch2, QStringLiteral("Уроки закончились."));
     QVERIFY(Form1->Timer2->isActive());
-    QVERIFY(Form3->sGroupBox6->isEnabled());
+    QVERIFY(Form3->editor->isEnabled());
     QVERIFY(Form1->Image1->isVisibleTo(Form1));
     QVERIFY(!Form1->Image3->isVisibleTo(Form1));
 
@@ -621,7 +622,7 @@ void TestScheduleWindows::bellGridFollowsModeListAndZeroLesson()
         for (int row = 1; row <= 10; ++row) {
             QString marks;
             for (int column = 1; column <= 6; ++column)
-                marks += Form3->grid.comb[row][column]->isEnabled() ? QLatin1Char('x')
+                marks += Form3->editor->grid.comb[row][column]->isEnabled() ? QLatin1Char('x')
                                                                     : QLatin1Char('.');
             rows << marks;
         }
@@ -630,14 +631,14 @@ void TestScheduleWindows::bellGridFollowsModeListAndZeroLesson()
     Switch = 1;
     Form3->DejstvSwitch(); // no list: nothing to edit
     QCOMPARE(editable(), QStringList(10, QStringLiteral("......")));
-    QCOMPARE(Form3->grid.labnom[1]->text(), QStringLiteral("1"));
+    QCOMPARE(Form3->editor->grid.labnom[1]->text(), QStringLiteral("1"));
 
     m_data->writeLines(QStringLiteral("local/spisok.ini"), kHeader + QStringList { "A" });
     nul_ur = 1;
     Form3->DejstvSwitch();
     QCOMPARE(editable(), QStringList({ "xx..xx" }) + QStringList(9, QStringLiteral("....xx")));
-    QCOMPARE(Form3->grid.labnom[1]->text(), QStringLiteral("0"));
-    QCOMPARE(Form3->grid.labnom[10]->text(), QStringLiteral("9"));
+    QCOMPARE(Form3->editor->grid.labnom[1]->text(), QStringLiteral("0"));
+    QCOMPARE(Form3->editor->grid.labnom[10]->text(), QStringLiteral("9"));
 }
 
 QTEST_MAIN(TestScheduleWindows)

@@ -15,8 +15,9 @@
 #include "support/scripted_server.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
-#include "ui/server/school_clock_box.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/server/mode_switch.h"
+#include "ui/server/school_clock_box.h"
 #include "ui/server/server_panel.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
@@ -332,15 +333,15 @@ void TestServerMode::switchAppliesModeAndTools()
     QCOMPARE(dir_spis, QStringLiteral("server"));
     QVERIFY(!Form3->sEdit6->isEnabled());
     QVERIFY(!Form3->Image4->isEnabled());
-    QVERIFY(!Form3->Rectangle9->isEnabled());
-    QVERIFY(!Form3->Image8->isVisibleTo(Form3));
+    QVERIFY(!Form3->editor->Rectangle9->isEnabled());
+    QVERIFY(!Form3->editor->Image8->isVisibleTo(Form3));
     QCOMPARE(Form3->sListView2->contextMenuPolicy(), Qt::NoContextMenu);
     QVERIFY(Form1->mas_popup_men[2]->isEnabled());
     QVERIFY(Form1->mas_popup_men[3]->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     for (int row = 1; row <= 10; ++row) { // the server's schemes are not edited here
         for (int column = 1; column <= 6; ++column)
-            QVERIFY(!Form3->grid.comb[row][column]->isEnabled());
+            QVERIFY(!Form3->editor->grid.comb[row][column]->isEnabled());
     }
 
     tek_spis = QStringLiteral("Сервер А");
@@ -353,7 +354,7 @@ void TestServerMode::switchAppliesModeAndTools()
     QCOMPARE(Form3->sListView2->count(), 1);
     QCOMPARE(Form3->sListView2->item(0)->text(), QStringLiteral("Местная"));
     QVERIFY(Form3->sEdit6->isEnabled());
-    QVERIFY(Form3->Image8->isVisibleTo(Form3));
+    QVERIFY(Form3->editor->Image8->isVisibleTo(Form3));
     QCOMPARE(Form3->sListView2->contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(!Form1->mas_popup_men[2]->isEnabled());
     QVERIFY(!Form1->mas_popup_men[3]->isEnabled());

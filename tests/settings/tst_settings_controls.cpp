@@ -8,6 +8,7 @@
 #include "core/settings/settings_model.h"
 #include "support/data_dir.h"
 #include "support/windows_fixture.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/server/server_panel.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
@@ -350,9 +351,9 @@ void TestSettingsControls::radioButtonsStoreHoweverSelected()
     select(Form3->sounds->RadioButton2); // "Случайное" under "Начало урока"
     QCOMPARE(readSetting(Cell::LessonStartRandom), QStringLiteral("1"));
     QVERIFY(!Form3->sounds->ComboBox1->isEnabled());
-    Form3->Label1->setText(QStringLiteral("1"));
-    select(Form3->grid.denradbut[2]); // the grid turns to Tuesday
-    QCOMPARE(Form3->Label1->text(), QStringLiteral("2"));
+    Form3->editor->Label1->setText(QStringLiteral("1"));
+    select(Form3->editor->grid.denradbut[2]); // the grid turns to Tuesday
+    QCOMPARE(Form3->editor->Label1->text(), QStringLiteral("2"));
 }
 
 void TestSettingsControls::radioButtonsStoreOnClickOnly()
@@ -490,7 +491,7 @@ void TestSettingsControls::everySettingSurvivesARestart()
     QVERIFY(Form3->CheckBox3->isChecked());
     QVERIFY(Form3->CheckBox4->isChecked());
     QCOMPARE(nul_ur, 1);
-    QCOMPARE(Form3->grid.labnom[1]->text(), QStringLiteral("0"));
+    QCOMPARE(Form3->editor->grid.labnom[1]->text(), QStringLiteral("0"));
     QVERIFY(Form3->CheckBox6->isChecked());
     QVERIFY(Form3->CheckBox7->isChecked());
     QCOMPARE(Form3->sounds->TrackBar1->value(), 33);

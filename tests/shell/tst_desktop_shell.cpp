@@ -13,6 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/windows_fixture.h"
 #include "ui/common/picture_button.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/shell/message_window.h"
@@ -210,12 +211,12 @@ void TestDesktopShell::questionAnswers()
 
 void TestDesktopShell::gridGeometryAndItems()
 {
-    const BellGrid &grid = Form3->grid;
+    const BellGrid &grid = Form3->editor->grid;
     const QList<int> itemCounts = { 0, 25, 13, 25, 13, 10, 12 }; // with the blank " "
     for (int row = 1; row <= 10; ++row) {
         for (int column = 1; column <= 6; ++column) {
             QComboBox *list = grid.comb[row][column];
-            QCOMPARE(list->parentWidget(), Form3->sGroupBox6);
+            QCOMPARE(list->parentWidget(), Form3->editor);
             QCOMPARE(list->x(), 60 * column - 30);
             QCOMPARE(list->width(), 50);
             const int top = row == 1 ? grid.Rectangle16->height() + 20
@@ -253,7 +254,7 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Form1->LoadOknoNastrojki(1);
     QCOMPARE(Form3->size(), QSize(650, 490));
     for (QWidget *hidden : std::initializer_list<QWidget *> {
-             Form3->Rectangle9, Form3->CheckBox6, Form3->sEdit6, Form3->Image4, Form3->Image8,
+             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->sEdit6, Form3->Image4, Form3->editor->Image8,
              Form3->sGroupBox2, Form3->Rct_prochee })
         QVERIFY2(!shown(hidden), qPrintable(hidden->objectName()));
     QVERIFY(shown(Form3->sGroupBox5));
@@ -262,17 +263,17 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Form1->LoadOknoNastrojki(0); // from the tray: back to full size, every setting there
     QCOMPARE(Form3->size(), QSize(950, 782));
     for (QWidget *control : std::initializer_list<QWidget *> {
-             Form3->Rectangle9, Form3->CheckBox6, Form3->sEdit6, Form3->Image4, Form3->Image8,
+             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->sEdit6, Form3->Image4, Form3->editor->Image8,
              Form3->sGroupBox2, Form3->Rct_prochee, Form3->sGroupBox5 })
         QVERIFY2(shown(control), qPrintable(control->objectName()));
     const int today = QDate::currentDate().dayOfWeek();
-    QVERIFY(Form3->grid.denradbut[today]->isChecked());
-    QCOMPARE(Form3->Label1->text(), QString::number(today));
-    QVERIFY(Form3->sLabelFX1->text().startsWith(QStringLiteral("сегодня ")));
+    QVERIFY(Form3->editor->grid.denradbut[today]->isChecked());
+    QCOMPARE(Form3->editor->Label1->text(), QString::number(today));
+    QVERIFY(Form3->editor->sLabelFX1->text().startsWith(QStringLiteral("сегодня ")));
 
     Switch = 0; // the server's schemes are not copied between weekdays
     Form1->LoadOknoNastrojki(0);
-    QVERIFY(!shown(Form3->Image8));
+    QVERIFY(!shown(Form3->editor->Image8));
 }
 
 void TestDesktopShell::stripStandsOverTheTaskbar_data()
@@ -505,13 +506,13 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
             unnamed << control->objectName() + QLatin1Char('/') + control->metaObject()->className();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
-    QCOMPARE(Form3->grid.comb[3][1]->accessibleName(), QStringLiteral("3 урок, начало, часы"));
-    QCOMPARE(Form3->grid.comb[10][6]->accessibleName(), QStringLiteral("10 урок, перемена"));
-    QCOMPARE(Form3->grid.denradbut[3]->accessibleName(), QStringLiteral("Среда"));
+    QCOMPARE(Form3->editor->grid.comb[3][1]->accessibleName(), QStringLiteral("3 урок, начало, часы"));
+    QCOMPARE(Form3->editor->grid.comb[10][6]->accessibleName(), QStringLiteral("10 урок, перемена"));
+    QCOMPARE(Form3->editor->grid.denradbut[3]->accessibleName(), QStringLiteral("Среда"));
     QCOMPARE(Form3->sounds->RadioButton3->accessibleName(), QStringLiteral("Выбранное: Перемена"));
     nul_ur = 1; // with a zero lesson the names follow the row numbers on screen
     Form3->Pereschet_num_ur();
-    QCOMPARE(Form3->grid.comb[1][5]->accessibleName(), QStringLiteral("0 урок, длительность"));
+    QCOMPARE(Form3->editor->grid.comb[1][5]->accessibleName(), QStringLiteral("0 урок, длительность"));
     nul_ur = 0;
 
     // The message window's text is what a screen reader reads, not a fixed word.

@@ -9,6 +9,7 @@
 #include "core/settings/settings_store.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/server/server_panel.h"
 #include "ui/settings/sound_panel.h"
 
@@ -117,11 +118,7 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     Rct_soobDlg = buildQuestionPanel();
     sEdit6->clear();
     tek_spis.clear();
-    Label1 = named(new QLabel(this), "Label1");
-    Label1->hide();
-    const int today = Clock::now().date().dayOfWeek();
-    Label1->setText(QString::number(today));
-    sLabelFX1->setText(QStringLiteral("сегодня ") + DenNed(today));
+    editor->showToday(Clock::now().date().dayOfWeek());
 
     for (auto &row : shema)
         row.fill(QStringLiteral(" "));
@@ -200,7 +197,7 @@ void TForm3::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    if (m_unsaved) {
+    if (editor->isUnsaved()) {
         m_closing = true;
         const bool mayClose = askToSaveEdits();
         m_closing = false;

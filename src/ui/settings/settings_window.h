@@ -4,11 +4,11 @@
 #include "core/schedule/bell_choice.h"
 #include "core/schedule/media_player.h"
 #include "core/settings/settings_layout.h"
-#include "ui/editor/bell_grid.h"
 
 #include <QWidget>
 #include <array>
 
+class BellEditor;
 class CalendarWindow;
 class DayRunner;
 class QAction;
@@ -43,8 +43,6 @@ public:
     QGroupBox *sGroupBox2; // "Настройки"
     QGroupBox *sGroupBox5; // "Расписание звонков"
     QGroupBox *Rct_prochee; // right column "Прочее"
-    QLabel *Label1; // hidden: the weekday "1" .. "7" whose times the grid shows
-    QLabel *sLabelFX1; // "сегодня " and the day's name
 
     QRadioButton *sRadioButton1; // widget text "Белый"
     QRadioButton *sRadioButton2; // widget text "Черный"
@@ -68,12 +66,7 @@ public:
     QAction *MenuItem8, *MenuItem9, *E1; // "↑ выше", "↓ ниже", "Удалить"
     QLineEdit *sEdit6; // name of a new scheme
     QToolButton *Image4; // "Добавить"
-    QToolButton *Image8; // "Копировать расписание за ..."
-    QMenu *PopupMenu4; // the weekdays to copy from
-    QPushButton *Rectangle9; // "Сохранить"
-    QToolButton *Image9; // "Копировать в буфер обмена"
-    QGroupBox *sGroupBox6; // the editor panel "Время"
-    BellGrid grid;
+    BellEditor *editor; // the box "Время": the grid of one weekday, its pages and buttons
     QPushButton *calendarButton; // "Календарь": opens the school calendar
     CalendarWindow *calendarWindow; // the school calendar's own window
 
@@ -96,14 +89,14 @@ public:
     void ComboEnabl();
     void Pereschet_num_ur();
 
-    // The bell time editor (editor/bell_editor.cpp).
+    // The bell time editor's operations, on its component; saving the scheme it holds is the
+    // window's, which knows the list.
     void sCombChange();
     void LoadDen(int den);
     void DenClick(int k);
     void Image8Click();
     void MenuItem1Click(QAction *item);
     void Rectangle9Click();
-    int editorWeekday() const; // Label1's "1" .. "7"
 
     // Copying tables to the clipboard (settings_window_copy.cpp); forwards to
     // copyTableToClipboard.
@@ -164,8 +157,6 @@ private:
     void wireSettingControls();
     void wireBellEditor();
     void wireSchemeListEditing();
-    void gridIntoShema(int day);
-    void markUnsaved(bool unsaved);
     QGroupBox *buildOtherBox();
     QGroupBox *buildBellScheduleBox();
     QFrame *buildQuestionPanel();
@@ -186,6 +177,5 @@ private:
     QString m_designCaption; // `cap`: the caption the organisation's name is put after
     QEventLoop *m_question = nullptr; // the wait of Dial, while the question is open
     QString m_editedScheme; // the scheme whose week the editor holds; "Сохранить" writes it
-    bool m_unsaved = false; // the editor holds changes not yet written
     bool m_closing = false; // the close in progress waits for the answer about unsaved edits
 };

@@ -6,6 +6,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/schedule/calendar_window.h"
 
 #include <QCheckBox>
@@ -19,13 +20,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-constexpr int kTimeBoxWidth = 400;
-constexpr int kTimeBoxHeight = 440;
-
-} // namespace
 
 QGroupBox *TForm3::buildBellScheduleBox()
 {
@@ -71,34 +65,11 @@ QGroupBox *TForm3::buildBellScheduleBox()
     listColumn->addLayout(addRow);
     listColumn->addWidget(calendarButton);
 
-    sGroupBox6 = named(new QGroupBox(QStringLiteral("Время"), box), "sGroupBox6");
-    sGroupBox6->setFixedSize(kTimeBoxWidth, kTimeBoxHeight);
-    grid = buildBellGrid(sGroupBox6);
-    sLabelFX1 = named(new QLabel(sGroupBox6), "sLabelFX1");
-    sLabelFX1->setGeometry(30, grid.denradlab[1]->y() + 20, 330, 18);
-    const int buttonsTop = sLabelFX1->y() + 24;
-    Rectangle9 = named(new QPushButton(QStringLiteral("Сохранить"), sGroupBox6), "Rectangle9");
-    Rectangle9->setGeometry(30, buttonsTop, 90, 28);
-    Image8 = named(new QToolButton(sGroupBox6), "Image8");
-    Image8->setText(QStringLiteral("Копировать расписание за ..."));
-    Image8->setToolTip(Image8->text());
-    Image8->setGeometry(126, buttonsTop, 204, 28);
-    PopupMenu4 = named(new QMenu(Image8), "PopupMenu4");
-    const QStringList days
-        = { "понедельник", "вторник", "среда", "черверг", "пятница", "суббота", "воскресенье" };
-    for (int day = 1; day <= 7; ++day)
-        PopupMenu4->addAction(days[day - 1])->setProperty("groupIndex", day);
-    Image9 = named(new QToolButton(sGroupBox6), "Image9");
-    Image9->setText(QStringLiteral("Копировать в буфер обмена"));
-    Image9->setToolTip(Image9->text());
-    Image9->setGeometry(336, buttonsTop, 44, 28);
-    Image9->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    Image9->setIcon(copyIcon());
-    connect(Image9, &QToolButton::clicked, this, &TForm3::Image9Click);
+    editor = new BellEditor(box);
 
     auto *layout = new QHBoxLayout(box);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->addLayout(listColumn);
-    layout->addWidget(sGroupBox6, 0, Qt::AlignTop);
+    layout->addWidget(editor, 0, Qt::AlignTop);
     return box;
 }

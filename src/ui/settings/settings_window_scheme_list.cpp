@@ -8,6 +8,7 @@
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
 #include "ui/common/error_report.h"
+#include "ui/editor/bell_editor.h"
 
 #include <QAction>
 #include <QFile>
@@ -58,7 +59,7 @@ void TForm3::Image4Click()
     loadIntoEditor(name);
     sEdit6->clear();
     sEdit6->setFocus();
-    sGroupBox6->setEnabled(true);
+    editor->setEnabled(true);
     ComboEnabl();
 }
 
@@ -78,14 +79,14 @@ void TForm3::E1Click()
         return; // gone, or no longer a local scheme
     if (name == m_editedScheme) {
         m_editedScheme.clear(); // its edits go with it
-        markUnsaved(false);
+        editor->markUnsaved(false);
     } else if (!askToSaveEdits()) {
         return;
     }
     m_day->tickTimer->stop();
     if (sListView2->count() == 1) {
-        sGroupBox6->setEnabled(false);
-        setBellGridBlank(grid);
+        editor->setEnabled(false);
+        editor->clear();
         Q_EMIT stripTextShown(false);
     }
     QFile::remove(schemeFilePath(name));
@@ -94,7 +95,7 @@ void TForm3::E1Click()
         delete sListView2->takeItem(sListView2->row(selected));
     }
     shema = {};
-    setBellGridBlank(grid);
+    editor->clear();
     SaveSpisokLocal();
     if (sListView2->count() == 0) {
         m_editedScheme.clear();

@@ -13,6 +13,7 @@
 #include "core/server/server_link.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
+#include "ui/editor/bell_editor.h"
 
 #include <QFile>
 #include <QFrame>
@@ -80,15 +81,15 @@ void TForm3::LoadSpisok(bool downloadSchemes)
     sListView2->clear();
     shema = {};
     m_editedScheme.clear();
-    markUnsaved(false);
+    editor->markUnsaved(false);
     loadSchemeNames(downloadSchemes);
     m_day->loadSchoolCalendar(); // its scheme names are checked against the list just read
 
     if (sListView2->count() == 0) {
-        sGroupBox6->setEnabled(false);
+        editor->setEnabled(false);
         Q_EMIT noSchedules(QStringLiteral("Список звонков пуст"));
         Q_EMIT stripTextShown(true);
-        setBellGridBlank(grid);
+        editor->clear();
         return;
     }
 
@@ -105,7 +106,7 @@ void TForm3::LoadSpisok(bool downloadSchemes)
     const QString name = sListView2->item(j)->text();
     // A scheme that cannot be read is reported; the list still comes up and the tick runs.
     reportingErrors([&] { ListView2Click(); });
-    sGroupBox6->setEnabled(true);
+    editor->setEnabled(true);
     m_day->loadSchemeInForce(name);
     start_prog = 1;
     star_status = 0;
@@ -169,12 +170,12 @@ void TForm3::ListView2Click()
 void TForm3::loadIntoEditor(const QString &name)
 {
     const HandlersPaused paused(combo_vibor);
-    grid.denradbut[editorWeekday()]->setChecked(true);
+    editor->grid.denradbut[editor->editorWeekday()]->setChecked(true);
     shema = shemaFromSchemeLines(blankSchemeLines()); // a scheme without a file shows blank
     m_editedScheme = name;
-    markUnsaved(false);
+    editor->markUnsaved(false);
     LoadShema(name);
-    LoadDen(editorWeekday());
+    editor->LoadDen(editor->editorWeekday());
 }
 
 void TForm3::followCurrentScheme()
@@ -195,11 +196,11 @@ void TForm3::selectScheme(const QString &name)
 
 bool TForm3::askToSaveEdits()
 {
-    if (!m_unsaved || m_editedScheme.isEmpty() || m_question)
+    if (!editor->isUnsaved() || m_editedScheme.isEmpty() || m_question)
         return true;
     const QString name = m_editedScheme;
     const QString answer = Dial(QStringLiteral("Сохранить изменения в схеме «%1»?").arg(name));
-    if (!m_unsaved || m_editedScheme != name)
+    if (!editor->isUnsaved() || m_editedScheme != name)
         return true; // the list was reloaded meanwhile: nothing of those edits is left to save
     if (answer != QStringLiteral("Да")) {
         // Dropped on every weekday: the editor shows the scheme as its file has it.
@@ -211,17 +212,17 @@ bool TForm3::askToSaveEdits()
 
 void TForm3::saveEditedScheme()
 {
-    gridIntoShema(editorWeekday());
+    editor->gridIntoShema(editor->editorWeekday());
     SaveShemaFile(m_editedScheme);
-    markUnsaved(false);
+    editor->markUnsaved(false);
 }
 
 void TForm3::ComboEnabl()
 {
-    setBellGridEditable(grid, Switch == 0, sListView2->count() == 0);
+    editor->setEditable(Switch == 0, sListView2->count() == 0);
 }
 
 void TForm3::Pereschet_num_ur()
 {
-    numberBellGridRows(grid, nul_ur);
+    editor->numberRows(nul_ur);
 }

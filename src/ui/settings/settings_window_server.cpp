@@ -10,6 +10,7 @@
 #include "core/server/server_link.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
+#include "ui/editor/bell_editor.h"
 #include "ui/server/school_clock_box.h"
 #include "ui/server/server_panel.h"
 
@@ -81,9 +82,9 @@ void TForm3::DejstvSwitch()
 
 void TForm3::enableSchemeEditing(bool enabled)
 {
-    for (QWidget *tool : std::initializer_list<QWidget *> { sEdit6, Image8, Image4, Rectangle9 })
+    for (QWidget *tool : std::initializer_list<QWidget *> { sEdit6, editor->Image8, Image4, editor->Rectangle9 })
         tool->setEnabled(enabled);
-    Image8->setVisible(enabled);
+    editor->Image8->setVisible(enabled);
     sListView2->setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::NoContextMenu);
     Q_EMIT schemeEditingOffered(enabled);
 }

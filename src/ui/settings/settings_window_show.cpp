@@ -5,8 +5,8 @@
 #include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/schedule/day_runner.h"
-#include "core/schedule/weekday.h"
 #include "ui/common/window_placement.h"
+#include "ui/editor/bell_editor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -29,26 +29,26 @@ void TForm3::showSettings(int skrit)
             sListView2->setCurrentItem(found.first());
     }
     ComboEnabl();
-    Image8->hide();
+    editor->Image8->hide();
     const bool full = skrit == 0;
     if (full)
         setFixedSize(950, 782);
     else
         setFixedSize(650, 490);
     for (QWidget *control : std::initializer_list<QWidget *> {
-             Rectangle9, CheckBox6, sEdit6, Image4, sGroupBox2, Rct_prochee })
+             editor->Rectangle9, CheckBox6, sEdit6, Image4, sGroupBox2, Rct_prochee })
         control->setVisible(full);
-    Image8->setVisible(full && Switch != 0);
+    editor->Image8->setVisible(full && Switch != 0);
     showLinkState();
 
     const int today = Clock::now().date().dayOfWeek();
-    Label1->setText(QString::number(today));
-    grid.denradbut[today]->setChecked(true);
+    editor->Label1->setText(QString::number(today));
+    editor->grid.denradbut[today]->setChecked(true);
     {
         const HandlersPaused paused(combo_vibor);
-        LoadDen(today);
+        editor->LoadDen(today);
     }
-    sLabelFX1->setText(QStringLiteral("сегодня ") + DenNed(today));
+    editor->showToday(today);
 
     Q_EMIT aboutToShow();
     centreOnScreen(this);
