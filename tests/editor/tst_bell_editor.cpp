@@ -13,6 +13,7 @@
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/editor/bell_editor.h"
+#include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/time_widget.h"
@@ -299,7 +300,7 @@ void TestBellEditor::addKeepsListAndFileInStep()
 {
     QFETCH(QString, typed);
     QFETCH(QString, message);
-    Form3->sEdit6->setText(typed);
+    Form3->schemeList->sEdit6->setText(typed);
     Form3->Image4Click();
     const QStringList lines = m_data->readLines(QStringLiteral("local/spisok.ini"));
     if (message.isEmpty()) {
@@ -307,7 +308,7 @@ void TestBellEditor::addKeepsListAndFileInStep()
         QCOMPARE(lines.last(), QStringLiteral("Сокращённое"));
         QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("Сокращённое"));
         QCOMPARE(m_data->readLines(QStringLiteral("local/Сокращённое.ini")), blankSchemeLines());
-        QVERIFY(Form3->sEdit6->text().isEmpty());
+        QVERIFY(Form3->schemeList->sEdit6->text().isEmpty());
     } else {
         QCOMPARE(Form6->Label1->text(), message);
         QCOMPARE(Form3->sListView2->count(), 2);
@@ -346,15 +347,15 @@ void TestBellEditor::moveKeepsTheSchemeInForce()
 {
     shem_num = 1; // "Основное" runs
     Form3->sListView2->setCurrentRow(0);
-    QVERIFY(!Form3->MenuItem8->isEnabled()); // the first cannot go up
-    Form3->MenuItem8Click(Form3->MenuItem9); // down
+    QVERIFY(!Form3->schemeList->MenuItem8->isEnabled()); // the first cannot go up
+    Form3->MenuItem8Click(Form3->schemeList->MenuItem9); // down
     QCOMPARE(m_data->readLines(QStringLiteral("local/spisok.ini")).mid(6),
              QStringList({ "Второе", "Основное" }));
     QCOMPARE(Form3->sListView2->currentRow(), 1);
     QCOMPARE(shem_num, 2); // still "Основное"
-    QVERIFY(!Form3->MenuItem9->isEnabled());
+    QVERIFY(!Form3->schemeList->MenuItem9->isEnabled());
     Form3->sListView2->setCurrentItem(nullptr);
-    Form3->MenuItem8Click(Form3->MenuItem8); // nothing selected: nothing happens
+    Form3->MenuItem8Click(Form3->schemeList->MenuItem8); // nothing selected: nothing happens
     QCOMPARE(Form3->sListView2->item(0)->text(), QStringLiteral("Второе"));
 }
 
@@ -423,15 +424,15 @@ void TestBellEditor::saveWritesTheSchemeTheGridHolds()
         QContextMenuEvent menu(QContextMenuEvent::Mouse, item.center(),
                                viewport->mapToGlobal(item.center()));
         QApplication::sendEvent(viewport, &menu);
-        QTRY_VERIFY(Form3->PopupMenu3->isVisible());
-        Form3->PopupMenu3->close();
+        QTRY_VERIFY(Form3->schemeList->PopupMenu3->isVisible());
+        Form3->schemeList->PopupMenu3->close();
     }
     QCOMPARE(asked, QStringLiteral("Сохранить изменения в схеме «Основное»?"));
     QCOMPARE(Form3->sListView2->currentItem()->text(), QStringLiteral("Второе"));
     QCOMPARE(Form3->editedScheme(), QStringLiteral("Второе"));
     QCOMPARE(Form3->editor->grid.comb[1][1]->currentText(), QStringLiteral(" ")); // Второе's own week
-    QVERIFY(Form3->MenuItem8->isEnabled()); // "↑ выше" follows the current scheme
-    QVERIFY(!Form3->MenuItem9->isEnabled());
+    QVERIFY(Form3->schemeList->MenuItem8->isEnabled()); // "↑ выше" follows the current scheme
+    QVERIFY(!Form3->schemeList->MenuItem9->isEnabled());
 
     Form3->Rectangle9Click();
     QVERIFY(!m_data->readLines(QStringLiteral("local/Второе.ini")).value(0).startsWith("8:30"));
@@ -466,7 +467,7 @@ void TestBellEditor::unsavedEditsAreAskedAbout()
     if (event == QLatin1String("another scheme chosen")) {
         Form3->sListView2->setCurrentRow(1);
     } else if (event == QLatin1String("a scheme added")) {
-        Form3->sEdit6->setText(QStringLiteral("Третье"));
+        Form3->schemeList->sEdit6->setText(QStringLiteral("Третье"));
         Form3->Image4Click();
         QCOMPARE(Form3->sListView2->count(), 3);
     } else if (event == QLatin1String("the window closed")) {
@@ -488,7 +489,7 @@ void TestBellEditor::unsavedEditsAreAskedAbout()
     Form1->LoadOknoNastrojki(0);
     Form3->sListView2->setCurrentRow(0);
     choose(1, 1, QStringLiteral("10"));
-    Form3->MenuItem8Click(Form3->MenuItem9);
+    Form3->MenuItem8Click(Form3->schemeList->MenuItem9);
     QVERIFY(Form3->editor->Rectangle9->font().bold());
     QCOMPARE(Form3->editor->grid.comb[1][1]->currentText(), QStringLiteral("10"));
     QCOMPARE(Form3->editedScheme(), QStringLiteral("Основное"));

@@ -19,6 +19,7 @@
 #include "ui/server/mode_switch.h"
 #include "ui/server/school_clock_box.h"
 #include "ui/server/server_panel.h"
+#include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
@@ -331,8 +332,8 @@ void TestServerMode::switchAppliesModeAndTools()
     QCOMPARE(readSetting(Cell::LocalMode), QStringLiteral("0"));
     QCOMPARE(Form3->server->Rectangle21->Circle1->x(), 2);
     QCOMPARE(dir_spis, QStringLiteral("server"));
-    QVERIFY(!Form3->sEdit6->isEnabled());
-    QVERIFY(!Form3->Image4->isEnabled());
+    QVERIFY(!Form3->schemeList->sEdit6->isEnabled());
+    QVERIFY(!Form3->schemeList->Image4->isEnabled());
     QVERIFY(!Form3->editor->Rectangle9->isEnabled());
     QVERIFY(!Form3->editor->Image8->isVisibleTo(Form3));
     QCOMPARE(Form3->sListView2->contextMenuPolicy(), Qt::NoContextMenu);
@@ -353,7 +354,7 @@ void TestServerMode::switchAppliesModeAndTools()
     QVERIFY(tek_spis.isEmpty());
     QCOMPARE(Form3->sListView2->count(), 1);
     QCOMPARE(Form3->sListView2->item(0)->text(), QStringLiteral("Местная"));
-    QVERIFY(Form3->sEdit6->isEnabled());
+    QVERIFY(Form3->schemeList->sEdit6->isEnabled());
     QVERIFY(Form3->editor->Image8->isVisibleTo(Form3));
     QCOMPARE(Form3->sListView2->contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(!Form1->mas_popup_men[2]->isEnabled());

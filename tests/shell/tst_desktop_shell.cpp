@@ -14,6 +14,7 @@
 #include "support/windows_fixture.h"
 #include "ui/common/picture_button.h"
 #include "ui/editor/bell_editor.h"
+#include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/shell/message_window.h"
@@ -254,7 +255,7 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Form1->LoadOknoNastrojki(1);
     QCOMPARE(Form3->size(), QSize(650, 490));
     for (QWidget *hidden : std::initializer_list<QWidget *> {
-             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->sEdit6, Form3->Image4, Form3->editor->Image8,
+             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->schemeList->sEdit6, Form3->schemeList->Image4, Form3->editor->Image8,
              Form3->sGroupBox2, Form3->Rct_prochee })
         QVERIFY2(!shown(hidden), qPrintable(hidden->objectName()));
     QVERIFY(shown(Form3->sGroupBox5));
@@ -263,7 +264,7 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Form1->LoadOknoNastrojki(0); // from the tray: back to full size, every setting there
     QCOMPARE(Form3->size(), QSize(950, 782));
     for (QWidget *control : std::initializer_list<QWidget *> {
-             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->sEdit6, Form3->Image4, Form3->editor->Image8,
+             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->schemeList->sEdit6, Form3->schemeList->Image4, Form3->editor->Image8,
              Form3->sGroupBox2, Form3->Rct_prochee, Form3->sGroupBox5 })
         QVERIFY2(shown(control), qPrintable(control->objectName()));
     const int today = QDate::currentDate().dayOfWeek();

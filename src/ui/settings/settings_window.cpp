@@ -11,6 +11,7 @@
 #include "ui/common/named_control.h"
 #include "ui/editor/bell_editor.h"
 #include "ui/server/server_panel.h"
+#include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/sound_panel.h"
 
 #include <QAbstractSlider>
@@ -116,7 +117,7 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     layout->addLayout(right);
 
     Rct_soobDlg = buildQuestionPanel();
-    sEdit6->clear();
+    schemeList->sEdit6->clear();
     tek_spis.clear();
     editor->showToday(Clock::now().date().dayOfWeek());
 

@@ -26,6 +26,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QToolButton;
+class SchemeListEditor;
 class ServerPanel;
 class ServerLink;
 class SettingsModel;
@@ -62,10 +63,8 @@ public:
     QStringList &Memo1; // full paths of the music files: the day runner's
     ServerPanel *server; // address and port, the mode switch, the link box with the clock
     QListWidget *sListView2; // the scheme list every part consults
-    QMenu *PopupMenu3; // the list's context menu, attached in local mode only
-    QAction *MenuItem8, *MenuItem9, *E1; // "↑ выше", "↓ ниже", "Удалить"
-    QLineEdit *sEdit6; // name of a new scheme
-    QToolButton *Image4; // "Добавить"
+    // The list with its context menu and the field that adds a scheme; sListView2 is its list.
+    SchemeListEditor *schemeList;
     BellEditor *editor; // the box "Время": the grid of one weekday, its pages and buttons
     QPushButton *calendarButton; // "Календарь": opens the school calendar
     CalendarWindow *calendarWindow; // the school calendar's own window
@@ -165,8 +164,6 @@ private:
     void loadGridSize();
     void wireServer();
     void loadSchemeNames(bool downloadSchemes);
-    void followCurrentScheme();
-    void selectScheme(const QString &name); // highlighted without loading it into the editor
     void saveEditedScheme();
     void loadIntoEditor(const QString &name); // the scheme's week from its file into the grid
 

@@ -7,6 +7,7 @@
 #include "core/schedule/day_runner.h"
 #include "ui/common/error_report.h"
 #include "ui/editor/bell_editor.h"
+#include "ui/settings/scheme_list_editor.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -58,7 +59,7 @@ void TForm3::Rectangle9Click()
     const QString name = m_editedScheme;
     saveEditedScheme();
     shem_num = 1;
-    selectScheme(name);
+    schemeList->selectScheme(name);
     loadIntoEditor(name); // read back from the file just written
     m_day->startScheme(sListView2->item(0)->text());
     informUser(QStringLiteral("Данные сохранены"));

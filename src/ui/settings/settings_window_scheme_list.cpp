@@ -9,6 +9,7 @@
 #include "core/schedule/scheme_paths.h"
 #include "ui/common/error_report.h"
 #include "ui/editor/bell_editor.h"
+#include "ui/settings/scheme_list_editor.h"
 
 #include <QAction>
 #include <QFile>
@@ -23,19 +24,22 @@
 
 void TForm3::wireSchemeListEditing()
 {
+    // Every change of the current scheme, by mouse, keys or a right click, loads it; a scheme
+    // that cannot be read is reported and the list stays usable.
+    connect(schemeList, &SchemeListEditor::currentChanged, this,
+            [this] { reportingErrors([this] { ListView2Click(); }); });
     // Files are written: a failure is reported by the handler, in front of the user who acted.
-    connect(Image4, &QToolButton::clicked, this, reportingHandler([this] { Image4Click(); }));
-    connect(E1, &QAction::triggered, this, reportingHandler([this] { E1Click(); }));
-    connect(MenuItem8, &QAction::triggered, this,
-            reportingHandler([this] { MenuItem8Click(MenuItem8); }));
-    connect(MenuItem9, &QAction::triggered, this,
-            reportingHandler([this] { MenuItem8Click(MenuItem9); }));
-    connect(sEdit6, &QLineEdit::returnPressed, this, reportingHandler([this] { Image4Click(); }));
+    connect(schemeList, &SchemeListEditor::addWanted, this,
+            reportingHandler([this] { Image4Click(); }));
+    connect(schemeList, &SchemeListEditor::deleteWanted, this,
+            reportingHandler([this] { E1Click(); }));
+    connect(schemeList, &SchemeListEditor::moveWanted, this,
+            [this](QAction *item) { reportingErrors([this, item] { MenuItem8Click(item); }); });
 }
 
 void TForm3::Image4Click()
 {
-    const QString name = sEdit6->text().trimmed();
+    const QString name = schemeList->sEdit6->text().trimmed();
     const int count = sListView2->count();
     if (name.isEmpty() || count >= kMaxSchemes) {
         if (count == kMaxSchemes)
@@ -53,12 +57,12 @@ void TForm3::Image4Click()
     if (!askToSaveEdits())
         return;
     sListView2->addItem(name);
-    selectScheme(name);
+    schemeList->selectScheme(name);
     SaveSpisokLocal();
     CreateNewShema(name);
     loadIntoEditor(name);
-    sEdit6->clear();
-    sEdit6->setFocus();
+    schemeList->sEdit6->clear();
+    schemeList->sEdit6->setFocus();
     editor->setEnabled(true);
     ComboEnabl();
 }
@@ -99,10 +103,10 @@ void TForm3::E1Click()
     SaveSpisokLocal();
     if (sListView2->count() == 0) {
         m_editedScheme.clear();
-        followCurrentScheme();
+        schemeList->followCurrentScheme();
         return;
     }
-    selectScheme(sListView2->item(0)->text());
+    schemeList->selectScheme(sListView2->item(0)->text());
     shem_num = 1;
     loadIntoEditor(sListView2->item(0)->text());
     m_day->startScheme(sListView2->item(0)->text());
@@ -123,7 +127,7 @@ void TForm3::MenuItem8Click(QAction *item)
         sListView2->insertItem(s + t, moved);
         sListView2->setCurrentRow(s + t);
     }
-    followCurrentScheme();
+    schemeList->followCurrentScheme();
     if (inForce == s)
         shem_num = s + t + 1;
     else if (inForce == s + t)

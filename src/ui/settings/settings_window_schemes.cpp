@@ -14,6 +14,7 @@
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/editor/bell_editor.h"
+#include "ui/settings/scheme_list_editor.h"
 
 #include <QFile>
 #include <QFrame>
@@ -127,10 +128,7 @@ void TForm3::SaveSpisokLocal()
 
 QStringList TForm3::schemeNames() const
 {
-    QStringList names;
-    for (int i = 0; i < sListView2->count(); ++i)
-        names << sListView2->item(i)->text();
-    return names;
+    return schemeList->names();
 }
 
 void TForm3::LoadShema(const QString &im)
@@ -156,12 +154,12 @@ void TForm3::SaveShemaFile(const QString &im)
 void TForm3::ListView2Click()
 {
     const QListWidgetItem *selected = sListView2->currentItem();
-    followCurrentScheme();
+    schemeList->followCurrentScheme();
     if (!selected)
         return;
     const QString name = selected->text();
     if (!askToSaveEdits()) {
-        selectScheme(m_editedScheme); // the edits stay on screen, with their scheme highlighted
+        schemeList->selectScheme(m_editedScheme); // the edits stay on screen, with their scheme highlighted
         return;
     }
     loadIntoEditor(name);
@@ -176,22 +174,6 @@ void TForm3::loadIntoEditor(const QString &name)
     editor->markUnsaved(false);
     LoadShema(name);
     editor->LoadDen(editor->editorWeekday());
-}
-
-void TForm3::followCurrentScheme()
-{
-    const int row = sListView2->currentRow();
-    MenuItem8->setEnabled(row > 0);
-    MenuItem9->setEnabled(row >= 0 && row < sListView2->count() - 1);
-    E1->setEnabled(row >= 0);
-}
-
-void TForm3::selectScheme(const QString &name)
-{
-    const auto found = sListView2->findItems(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    const QSignalBlocker quiet(sListView2);
-    sListView2->setCurrentItem(found.value(0));
-    followCurrentScheme();
 }
 
 bool TForm3::askToSaveEdits()

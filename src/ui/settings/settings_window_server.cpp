@@ -13,6 +13,7 @@
 #include "ui/editor/bell_editor.h"
 #include "ui/server/school_clock_box.h"
 #include "ui/server/server_panel.h"
+#include "ui/settings/scheme_list_editor.h"
 
 #include <QAction>
 #include <QFile>
@@ -82,10 +83,10 @@ void TForm3::DejstvSwitch()
 
 void TForm3::enableSchemeEditing(bool enabled)
 {
-    for (QWidget *tool : std::initializer_list<QWidget *> { sEdit6, editor->Image8, Image4, editor->Rectangle9 })
-        tool->setEnabled(enabled);
+    schemeList->offerEditing(enabled);
+    editor->Image8->setEnabled(enabled);
+    editor->Rectangle9->setEnabled(enabled);
     editor->Image8->setVisible(enabled);
-    sListView2->setContextMenuPolicy(enabled ? Qt::CustomContextMenu : Qt::NoContextMenu);
     Q_EMIT schemeEditingOffered(enabled);
 }
 

@@ -7,6 +7,7 @@
 #include "core/schedule/day_runner.h"
 #include "ui/common/window_placement.h"
 #include "ui/editor/bell_editor.h"
+#include "ui/settings/scheme_list_editor.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -36,7 +37,8 @@ void TForm3::showSettings(int skrit)
     else
         setFixedSize(650, 490);
     for (QWidget *control : std::initializer_list<QWidget *> {
-             editor->Rectangle9, CheckBox6, sEdit6, Image4, sGroupBox2, Rct_prochee })
+             editor->Rectangle9, CheckBox6, schemeList->sEdit6, schemeList->Image4, sGroupBox2,
+             Rct_prochee })
         control->setVisible(full);
     editor->Image8->setVisible(full && Switch != 0);
     showLinkState();
