@@ -1,4 +1,5 @@
 // school-server --root DIR --handshake-port N --http-port M --user U --password P [--address A]
+//               [--publish-user U2 --publish-password P2]
 // school-server --handshake-only --handshake-port N --http-port M --user U --password P [--address A]
 #include "school_server.h"
 
@@ -31,7 +32,15 @@ int main(int argc, char **argv)
         QStringLiteral("handshake-only"),
         QStringLiteral("Answer the handshake only, announcing --http-port where another web "
                        "server (nginx) serves the files."));
-    parser.addOptions({ root, handshake, http, user, password, address, handshakeOnly });
+    const QCommandLineOption publishUser(
+        QStringLiteral("publish-user"),
+        QStringLiteral("The account that may publish schedules with PUT (none by default)."),
+        QStringLiteral("U2"));
+    const QCommandLineOption publishPassword(QStringLiteral("publish-password"),
+                                             QStringLiteral("The publishing account's password."),
+                                             QStringLiteral("P2"));
+    parser.addOptions({ root, handshake, http, user, password, address, handshakeOnly, publishUser,
+                        publishPassword });
     parser.process(app);
 
     SchoolServerConfig config;
@@ -42,6 +51,8 @@ int main(int argc, char **argv)
     config.handshakePort = static_cast<quint16>(parser.value(handshake).toUInt());
     config.httpPort = static_cast<quint16>(parser.value(http).toUInt());
     config.handshakeOnly = parser.isSet(handshakeOnly);
+    config.publishUser = parser.value(publishUser);
+    config.publishPassword = parser.value(publishPassword);
     if (config.handshakeOnly && config.httpPort == 0) {
         std::fprintf(stderr, "school-server: --handshake-only needs the web server's --http-port\n");
         return 2;

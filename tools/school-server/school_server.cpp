@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -128,6 +130,12 @@ QList<QByteArray> SchoolServer::receivedAuthorizations() const
     return m_authorizations;
 }
 
+QStringList SchoolServer::writtenFiles() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_written;
+}
+
 void SchoolServer::answerHandshake(QTcpSocket *socket)
 {
     while (socket->canReadLine()) {
@@ -140,19 +148,96 @@ void SchoolServer::answerHandshake(QTcpSocket *socket)
 
 void SchoolServer::answerHttp(QTcpSocket *socket)
 {
-    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
-    if (!head.contains("\r\n\r\n")) {
-        if (head.size() > kMaxHeadBytes)
-            socket->abort();
-        else
-            socket->setProperty("head", head);
+    // A body refused for its size is read and dropped, so the client sees the refusal rather
+    // than a connection reset in the middle of sending; a few megabytes at most.
+    const qlonglong dropping = socket->property("dropping").toLongLong();
+    if (dropping > 0) {
+        const qlonglong left = dropping - socket->readAll().size();
+        socket->setProperty("dropping", left);
+        if (left <= 0)
+            socket->disconnectFromHost();
         return;
     }
-    socket->write(respondTo(head));
+    const QByteArray received = socket->property("received").toByteArray() + socket->readAll();
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (headEnd < 0) {
+        if (received.size() > kMaxHeadBytes)
+            socket->abort();
+        else
+            socket->setProperty("received", received);
+        return;
+    }
+    const QByteArray head = received.left(headEnd + 4);
+    // A body as long as Content-Length says, and never more than the largest file a PUT may
+    // write: a longer one is refused before it is read.
+    const auto request = parseHttpRequestHead(head);
+    const qsizetype length = request ? request->headers.value("content-length").toLongLong() : 0;
+    if (length < 0) {
+        socket->write(httpResponse(400, "Bad Request", { { "Date", dateNow() } }, {}));
+        socket->disconnectFromHost();
+        return;
+    }
+    if (length > kPublishedFileMaxBytes) {
+        socket->write(httpResponse(413, "Content Too Large", { { "Date", dateNow() } }, {}));
+        const qlonglong left = std::min<qlonglong>(length, 4 * kPublishedFileMaxBytes)
+            - (received.size() - head.size());
+        if (left <= 0)
+            socket->disconnectFromHost();
+        else
+            socket->setProperty("dropping", left);
+        return;
+    }
+    if (received.size() - head.size() < length) {
+        // A client that waits to be asked for its body is asked once.
+        if (request->headers.value("expect").toLower() == "100-continue"
+            && !socket->property("continued").toBool()) {
+            socket->write("HTTP/1.1 100 Continue\r\n\r\n");
+            socket->setProperty("continued", true);
+        }
+        socket->setProperty("received", received);
+        return;
+    }
+    socket->write(respondTo(head, received.mid(head.size(), length)));
     socket->disconnectFromHost();
 }
 
-QByteArray SchoolServer::respondTo(const QByteArray &head)
+Account SchoolServer::accountOf(const QByteArray &authorization) const
+{
+    const auto basic = [](const QString &user, const QString &password) {
+        return "Basic " + (user + QLatin1Char(':') + password).toUtf8().toBase64();
+    };
+    if (authorization == basic(m_config.user, m_config.password))
+        return Account::Reader;
+    if (!m_config.publishUser.isEmpty()
+        && authorization == basic(m_config.publishUser, m_config.publishPassword))
+        return Account::Publisher;
+    return Account::None;
+}
+
+QByteArray SchoolServer::write(const QString &decodedPath, Account account,
+                               const QByteArray &body,
+                               const std::function<QByteArray(int, const QByteArray &)> &reply)
+{
+    const WritePlace place = writePlaceFor(decodedPath);
+    if (place.account == Account::None || place.account != account)
+        return reply(403, "Forbidden");
+    if (body.size() > place.maxBytes)
+        return reply(413, "Content Too Large");
+    const QString path = QDir(m_config.root).filePath(place.file);
+    QDir().mkpath(QFileInfo(path).path());
+    const bool existed = QFileInfo::exists(path);
+    // Written beside the file and renamed over it: a reader never sees half of it.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
+        return reply(500, "Internal Server Error");
+    {
+        QMutexLocker lock(&m_mutex);
+        m_written << place.file;
+    }
+    return existed ? reply(204, "No Content") : reply(201, "Created");
+}
+
+QByteArray SchoolServer::respondTo(const QByteArray &head, const QByteArray &body)
 {
     // Every answer carries the server's Date, as HTTP servers send it.
     const QByteArray date = dateNow();
@@ -168,13 +253,29 @@ QByteArray SchoolServer::respondTo(const QByteArray &head)
         QMutexLocker lock(&m_mutex);
         m_authorizations << request->headers.value("authorization");
     }
-    if (request->method != "GET")
+    const bool put = request->method == "PUT" && !m_config.publishUser.isEmpty();
+    if (request->method != "GET" && !put)
         return reply(405, "Method Not Allowed", {}, {});
-    const QByteArray expected
-        = "Basic " + (m_config.user + QLatin1Char(':') + m_config.password).toUtf8().toBase64();
-    if (request->headers.value("authorization") != expected)
+    const Account account = accountOf(request->headers.value("authorization"));
+    if (account == Account::None)
         return reply(401, "Unauthorized",
                             { { "WWW-Authenticate", "Basic realm=\"school\"" } }, {});
+    const QString decodedPath = QString::fromUtf8(QByteArray::fromPercentEncoding(
+        request->target.left(request->target.indexOf('?') < 0 ? request->target.size()
+                                                              : request->target.indexOf('?'))));
+    if (put) {
+        if (!request->headers.contains("content-length"))
+            return reply(411, "Length Required", {}, {});
+        return write(decodedPath, account, body, [&reply](int status, const QByteArray &reason) {
+            return reply(status, reason, {}, {});
+        });
+    }
+    if (decodedPath == kStatusListingPath) {
+        if (account != Account::Publisher)
+            return reply(403, "Forbidden", {}, {});
+        return reply(200, "OK", { { "Content-Type", "application/json" } },
+                     statusListingJson(QDir(m_config.root).filePath(kStatusFolder)));
+    }
     {
         QMutexLocker lock(&m_mutex);
         if (m_redirects.contains(request->target))
@@ -187,6 +288,6 @@ QByteArray SchoolServer::respondTo(const QByteArray &head)
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return reply(404, "Not Found", {}, {});
-    const QByteArray body = file.readAll();
-    return reply(200, "OK", { { "Content-Type", contentTypeOf(path, body) } }, body);
+    const QByteArray content = file.readAll();
+    return reply(200, "OK", { { "Content-Type", contentTypeOf(path, content) } }, content);
 }

@@ -1,7 +1,11 @@
 // The reference school server. The handshake port answers "higxfOzcj" with the "conec" reply
 // that carries the HTTP port and credentials; the HTTP port serves the files under the root
-// folder to GET requests with Basic authentication, never a file outside the root.
+// folder to GET requests with Basic authentication, never a file outside the root. With a
+// publishing account it also takes PUT: the schedules from the publishing account, each
+// computer's status file from the reading account (server_writes.h).
 #pragma once
+
+#include "server_writes.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -9,6 +13,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QStringList>
+#include <functional>
 
 class QTcpServer;
 class QTcpSocket;
@@ -24,6 +29,9 @@ struct SchoolServerConfig
     // The handshake alone, announcing httpPort where another web server (nginx) serves the
     // files; root is not used.
     bool handshakeOnly = false;
+    // The account that may publish schedules; none when empty.
+    QString publishUser {};
+    QString publishPassword {};
 };
 
 class SchoolServer : public QObject
@@ -51,11 +59,16 @@ public:
 
     // The Authorization headers of the HTTP requests received so far, in order.
     QList<QByteArray> receivedAuthorizations() const;
+    // The files written by PUT so far, relative to the root, in the order they were written.
+    QStringList writtenFiles() const;
 
 private:
     void answerHandshake(QTcpSocket *socket);
     void answerHttp(QTcpSocket *socket);
-    QByteArray respondTo(const QByteArray &head);
+    QByteArray respondTo(const QByteArray &head, const QByteArray &body);
+    Account accountOf(const QByteArray &authorization) const;
+    QByteArray write(const QString &decodedPath, Account account, const QByteArray &body,
+                     const std::function<QByteArray(int, const QByteArray &)> &reply);
     QByteArray dateNow() const; // the Date to send, as HTTP writes it
 
     SchoolServerConfig m_config;
@@ -66,5 +79,6 @@ private:
     QMap<QByteArray, QByteArray> m_redirects;
     QList<QByteArray> m_failures;
     QList<QByteArray> m_authorizations;
+    QStringList m_written;
     QDateTime m_date;
 };

@@ -4,16 +4,15 @@
 #include "core/common/cp1251.h"
 #include "core/common/globals.h"
 #include "core/server/curl_api.h"
+#include "core/server/curl_request.h"
 #include "core/server/ip_address.h"
 #include "core/server/school_clock.h"
 
 #include <QStringDecoder>
 #include <QUrl>
-#include <algorithm>
 
 namespace {
 
-constexpr long kConnectTimeoutMs = 1000;
 constexpr long kMaxRedirects = 3;
 
 struct Body
@@ -64,33 +63,6 @@ QByteArray charsetOf(const QByteArray &contentType)
     return QByteArray();
 }
 
-// Holds one easy handle and its header list for one request.
-class Request
-{
-public:
-    explicit Request(const CurlApi &api) : m_api(api), m_curl(api.easyInit()) { }
-    ~Request()
-    {
-        m_api.slistFreeAll(m_headers);
-        if (m_curl)
-            m_api.easyCleanup(m_curl);
-    }
-    Request(const Request &) = delete;
-    Request &operator=(const Request &) = delete;
-
-    CURL *handle() const { return m_curl; }
-    void addHeader(const QByteArray &header)
-    {
-        m_headers = m_api.slistAppend(m_headers, header.constData());
-    }
-    curl_slist *headers() const { return m_headers; }
-
-private:
-    const CurlApi &m_api;
-    CURL *m_curl;
-    curl_slist *m_headers = nullptr;
-};
-
 } // namespace
 
 bool decodeBody(const QByteArray &body, const QByteArray &contentType, QString &text)
@@ -118,26 +90,20 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
     const CurlApi *api = curlApi();
     if (limits.timeoutMs <= 0 || !api)
         return kDownloadError;
-    Request request(*api);
+    CurlRequest request(*api);
     if (!request.handle())
         return kDownloadError;
     CURL *curl = request.handle();
-    const QByteArray credentials = (login_HTTP + QLatin1Char(':') + pas_HTTP).toUtf8().toBase64();
-    request.addHeader("Authorization: Basic " + credentials);
+    request.addHeader(basicAuthorization(login_HTTP, pas_HTTP));
     const QByteArray address = url.toUtf8();
     Body body;
     body.maxBytes = limits.maxBytes;
 
-    api->easySetopt(curl, CURLOPT_URL, address.constData());
-    api->easySetopt(curl, CURLOPT_HTTPHEADER, request.headers());
-    api->easySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, std::min(kConnectTimeoutMs, limits.timeoutMs));
-    api->easySetopt(curl, CURLOPT_TIMEOUT_MS, limits.timeoutMs);
-    api->easySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+    request.setCommonOptions(address, limits.timeoutMs);
     api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     api->easySetopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     // A custom Authorization header is never sent on to another host or port.
     api->easySetopt(curl, CURLOPT_UNRESTRICTED_AUTH, 0L);
-    api->easySetopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
     api->easySetopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     api->easySetopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
     api->easySetopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
