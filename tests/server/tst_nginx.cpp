@@ -3,6 +3,7 @@
 // room list and a menu through them; nginx asks for the password and serves nothing else.
 #include "core/common/globals.h"
 #include "core/server/http_fetch.h"
+#include "core/server/http_put.h"
 #include "school_server_thread.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
@@ -19,6 +20,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <memory>
 #include <unistd.h>
 
@@ -26,6 +28,8 @@ namespace {
 
 const QString kUser = QStringLiteral("zvonok");
 const QString kPassword = QStringLiteral("s3cret");
+const QString kPublisher = QStringLiteral("zavuch");
+const QString kPublisherPassword = QStringLiteral("publish 1");
 const QString kTimetable
     = QStringLiteral("rasp||Гимназия||1||2||5А$5Б$||Математика$12$Иванова А.А.$"
                      "Русский язык$14$Петров П.П.$|");
@@ -69,6 +73,9 @@ private Q_SLOTS:
     void programDownloadsEverythingThroughNginx();
     void nginxAsksForThePasswordAndServesOnlyTheThreeFolders_data();
     void nginxAsksForThePasswordAndServesOnlyTheThreeFolders();
+    void eachAccountWritesOnlyItsOwnFiles_data();
+    void eachAccountWritesOnlyItsOwnFiles();
+    void statusListingIsJsonForThePublisher();
 
 private:
     QTemporaryDir m_prefix; // nginx's configuration, logs and files
@@ -95,6 +102,9 @@ void TestNginx::initTestCase()
     publish("secret.txt", "not for the program");
     QVERIFY(
         writeBytes(prefix.filePath("bells.htpasswd"), (kUser + ":{PLAIN}" + kPassword).toUtf8()));
+    QVERIFY(writeBytes(prefix.filePath("bells-publish.htpasswd"),
+                       (kPublisher + ":{PLAIN}" + kPublisherPassword).toUtf8()));
+    QVERIFY(prefix.mkpath(QStringLiteral("www/zvonok/status")));
 
     // The shipped site, with this test's port, folder and password file.
     QFile shipped(QStringLiteral(BELLS_NGINX_SITE));
@@ -104,7 +114,9 @@ void TestNginx::initTestCase()
     for (const auto &[from, to] : QList<std::pair<QString, QString>> {
              { "listen 8080;", QStringLiteral("listen 127.0.0.1:%1;").arg(m_port) },
              { "root /srv/bells;", "root " + prefix.filePath("www") + ";" },
-             { "/etc/nginx/bells.htpasswd;", prefix.filePath("bells.htpasswd") + ";" } }) {
+             { "/etc/nginx/bells.htpasswd;", prefix.filePath("bells.htpasswd") + ";" },
+             { "/etc/nginx/bells-publish.htpasswd;",
+               prefix.filePath("bells-publish.htpasswd") + ";" } }) {
         QVERIFY2(site.contains(from), qPrintable(from));
         site.replace(from, to);
     }
@@ -218,6 +230,79 @@ void TestNginx::nginxAsksForThePasswordAndServesOnlyTheThreeFolders()
     QVERIFY2(head.startsWith("HTTP/1.1 " + status), head.constData());
     if (status == "200")
         QVERIFY2(head.contains("Content-Type: text/plain; charset=utf-8"), head.constData());
+}
+
+void TestNginx::eachAccountWritesOnlyItsOwnFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QList<long>>("status"); // nginx's answer: any of these
+    QTest::addColumn<bool>("written");
+    const QList<long> created { 201, 204 };
+    QTest::newRow("the publisher, a scheme")
+        << "/zvonok/Сокращенное.ini" << kPublisher << kPublisherPassword << 100 << created << true;
+    QTest::newRow("the publisher, the list")
+        << "/zvonok/spisok2.ini" << kPublisher << kPublisherPassword << 100 << created << true;
+    QTest::newRow("the reader may not publish")
+        << "/zvonok/Основное.ini" << kUser << kPassword << 100 << QList<long> { 401 } << false;
+    QTest::newRow("no such account")
+        << "/zvonok/Основное.ini" << kUser << "guess" << 100 << QList<long> { 401 } << false;
+    QTest::newRow("a scheme over 1 MiB") << "/zvonok/big.ini" << kPublisher << kPublisherPassword
+                                         << 1024 * 1024 + 1 << QList<long> { 413 } << false;
+    QTest::newRow("the reader, its status")
+        << "/zvonok/status/pc-1.txt" << kUser << kPassword << 100 << created << true;
+    QTest::newRow("the publisher writes no status")
+        << "/zvonok/status/pc-2.txt" << kPublisher << kPublisherPassword << 100
+        << QList<long> { 401 } << false;
+    QTest::newRow("a status over 4 KiB")
+        << "/zvonok/status/pc-3.txt" << kUser << kPassword << 4097 << QList<long> { 413 } << false;
+    QTest::newRow("a status of another name") << "/zvonok/status/кабинет.txt" << kUser << kPassword
+                                              << 100 << QList<long> { 404, 405 } << false;
+    QTest::newRow("the timetable")
+        << "/raspisanie/08.12.2026.ini2" << kPublisher << kPublisherPassword << 100
+        << QList<long> { 401, 403 } << false;
+    QTest::newRow("up out of a folder")
+        << "/zvonok/../secret.ini" << kPublisher << kPublisherPassword << 100
+        << QList<long> { 404, 405 } << false;
+}
+
+void TestNginx::eachAccountWritesOnlyItsOwnFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, user);
+    QFETCH(QString, password);
+    QFETCH(int, size);
+    QFETCH(QList<long>, status);
+    QFETCH(bool, written);
+    const QByteArray body(size, 'x');
+    const PutResult result
+        = httpPut(QStringLiteral("http://127.0.0.1:%1%2")
+                      .arg(m_port)
+                      .arg(QString::fromLatin1(QUrl::toPercentEncoding(path, "/."))),
+                  body, user, password);
+    QVERIFY2(status.contains(result.status), QByteArray::number(int(result.status)).constData());
+    const QString file = QDir(m_prefix.path()).filePath("www" + path);
+    QCOMPARE(bytesOf(file) == body, written);
+}
+
+void TestNginx::statusListingIsJsonForThePublisher()
+{
+    QVERIFY(httpPut(QStringLiteral("http://127.0.0.1:%1/zvonok/status/pc-9.txt").arg(m_port),
+                    "computer=pc-9\n", kUser, kPassword)
+                .written());
+    const QByteArray listing
+        = headOf(m_port, "/zvonok/status/", (kPublisher + ":" + kPublisherPassword).toUtf8());
+    QVERIFY2(listing.startsWith("HTTP/1.1 200") && listing.contains("application/json"),
+             listing.constData());
+    QVERIFY(headOf(m_port, "/zvonok/status/", (kUser + ":" + kPassword).toUtf8())
+                .startsWith("HTTP/1.1 401"));
+    QVERIFY(headOf(m_port, "/zvonok/status/pc-9.txt", (kUser + ":" + kPassword).toUtf8())
+                .startsWith("HTTP/1.1 401"));
+    QVERIFY(
+        headOf(m_port, "/zvonok/status/pc-9.txt", (kPublisher + ":" + kPublisherPassword).toUtf8())
+            .startsWith("HTTP/1.1 200"));
 }
 
 QTEST_MAIN(TestNginx)

@@ -270,9 +270,10 @@ QByteArray SchoolServer::respondTo(const QByteArray &head, const QByteArray &bod
             return reply(status, reason, {}, {});
         });
     }
+    // The computers' status files are the publishing account's to read.
+    if (decodedPath.startsWith(kStatusListingPath) && account != Account::Publisher)
+        return reply(403, "Forbidden", {}, {});
     if (decodedPath == kStatusListingPath) {
-        if (account != Account::Publisher)
-            return reply(403, "Forbidden", {}, {});
         return reply(200, "OK", { { "Content-Type", "application/json" } },
                      statusListingJson(QDir(m_config.root).filePath(kStatusFolder)));
     }
