@@ -40,8 +40,9 @@ class TestServerWrites : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
-    void cleanup();
     void writePlaces_data();
     void writePlaces();
     void putAnswers_data();
@@ -54,29 +55,38 @@ private Q_SLOTS:
 
 private:
     QString url(const QString &path) const;
-    std::unique_ptr<QTemporaryDir> m_root;
+    QTemporaryDir m_root;
+    // One server for the suite, as the program meets it: a server started and stopped again for
+    // every case leaves Wine's process hanging at its exit now and then.
     std::unique_ptr<SchoolServerThread> m_server;
 };
 
-void TestServerWrites::init()
+void TestServerWrites::initTestCase()
 {
-    m_root = std::make_unique<QTemporaryDir>();
-    QDir(m_root->path()).mkpath(QStringLiteral("zvonok"));
-    QFile old(m_root->filePath(QStringLiteral("zvonok/Основное.ini")));
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("old\r\n");
-    old.close();
-    SchoolServerConfig config { m_root->path(), kReader, kReaderPassword };
+    SchoolServerConfig config { m_root.path(), kReader, kReaderPassword };
     config.publishUser = kPublisher;
     config.publishPassword = kPublisherPassword;
     m_server = std::make_unique<SchoolServerThread>(config);
     QVERIFY(m_server->isListening());
 }
 
-void TestServerWrites::cleanup()
+void TestServerWrites::cleanupTestCase()
 {
     m_server.reset();
-    m_root.reset();
+}
+
+// Every case starts from a folder holding only zvonok/Основное.ini, and no writes recorded.
+void TestServerWrites::init()
+{
+    QDir zvonok(m_root.filePath(QStringLiteral("zvonok")));
+    zvonok.removeRecursively();
+    QDir(m_root.path()).mkpath(QStringLiteral("zvonok"));
+    QFile::remove(m_root.filePath(QStringLiteral("secret.ini")));
+    QFile old(m_root.filePath(QStringLiteral("zvonok/Основное.ini")));
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old\r\n");
+    old.close();
+    m_server->server()->forgetWrites();
 }
 
 QString TestServerWrites::url(const QString &path) const
@@ -170,9 +180,9 @@ void TestServerWrites::putAnswers()
     const PutResult result = httpPut(address, body, user, password);
     QTEST(int(result.status), "status");
     QFETCH(QString, file);
-    QTEST(readAll(m_root->filePath(file)), "content");
+    QTEST(readAll(m_root.filePath(file)), "content");
     // Nothing is left beside the files: no temporary file of a write.
-    const QStringList left = QDir(m_root->filePath(QStringLiteral("zvonok")))
+    const QStringList left = QDir(m_root.filePath(QStringLiteral("zvonok")))
                                  .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QString &name : left)
         QVERIFY2(name.endsWith(QLatin1String(".ini")), qPrintable(name));
@@ -204,19 +214,22 @@ void TestServerWrites::droppedBodyWritesNothing()
     QVERIFY(socket.waitForBytesWritten(2000));
     socket.abort();
     QTest::qWait(200);
-    QCOMPARE(readAll(m_root->filePath(QStringLiteral("zvonok/Основное.ini"))),
+    QCOMPARE(readAll(m_root.filePath(QStringLiteral("zvonok/Основное.ini"))),
              QByteArray("old\r\n"));
     QVERIFY(m_server->server()->writtenFiles().isEmpty());
 }
 
 void TestServerWrites::noPublishingAccountTakesNoWrites()
 {
-    m_server = std::make_unique<SchoolServerThread>(
-        SchoolServerConfig { m_root->path(), kReader, kReaderPassword });
-    QCOMPARE(httpPut(url(QStringLiteral("/zvonok/status/pc1.txt")), "x", kReader, kReaderPassword)
+    const SchoolServerThread reading(
+        SchoolServerConfig { m_root.path(), kReader, kReaderPassword });
+    QVERIFY(reading.isListening());
+    QCOMPARE(httpPut(QStringLiteral("http://127.0.0.1:%1/zvonok/status/pc1.txt")
+                         .arg(reading.server()->httpPort()),
+                     "x", kReader, kReaderPassword)
                  .status,
              405L);
-    QVERIFY(m_server->server()->writtenFiles().isEmpty());
+    QVERIFY(reading.server()->writtenFiles().isEmpty());
 }
 
 void TestServerWrites::unreachableServerIsNoWriteWithinTheDeadline()

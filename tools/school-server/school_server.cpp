@@ -136,6 +136,12 @@ QStringList SchoolServer::writtenFiles() const
     return m_written;
 }
 
+void SchoolServer::forgetWrites()
+{
+    QMutexLocker lock(&m_mutex);
+    m_written.clear();
+}
+
 void SchoolServer::answerHandshake(QTcpSocket *socket)
 {
     while (socket->canReadLine()) {

@@ -61,6 +61,7 @@ public:
     QList<QByteArray> receivedAuthorizations() const;
     // The files written by PUT so far, relative to the root, in the order they were written.
     QStringList writtenFiles() const;
+    void forgetWrites();
 
 private:
     void answerHandshake(QTcpSocket *socket);
