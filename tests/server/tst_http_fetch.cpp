@@ -43,6 +43,7 @@ private Q_SLOTS:
     void answers();
     void wrongCredentialsGiveEmptyText();
     void credentialsAreUtf8();
+    void anAccountOfTheCallersOwn();
     void namesArePercentEncoded();
     void refusedConnectionIsAnErrorQuickly();
     void silentServerIsAnErrorWithinThreeSeconds();
@@ -123,6 +124,22 @@ void TestHttpFetch::credentialsAreUtf8()
     ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("spisok.ini")));
     QCOMPARE(m_server->server()->receivedAuthorizations().last(),
              "Basic " + QStringLiteral("школа:пароль 1").toUtf8().toBase64());
+}
+
+// The publishing window reads with its own account and leaves the program's as it was.
+void TestHttpFetch::anAccountOfTheCallersOwn()
+{
+    pas_HTTP = QStringLiteral("wrong");
+    long status = 0;
+    const QString url = serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("spisok.ini"));
+    QCOMPARE(httpGet(url, QStringLiteral("школа"), QStringLiteral("пароль 1"), {}, &status),
+             QStringLiteral("a\r\nb\r\n"));
+    QCOMPARE(status, 200L);
+    QCOMPARE(m_server->server()->receivedAuthorizations().last(),
+             "Basic " + QStringLiteral("школа:пароль 1").toUtf8().toBase64());
+    QCOMPARE(pas_HTTP, QStringLiteral("wrong"));
+    QCOMPARE(httpGet(url, QStringLiteral("школа"), QStringLiteral("wrong"), {}, &status), QString());
+    QCOMPARE(status, 401L);
 }
 
 void TestHttpFetch::namesArePercentEncoded()

@@ -84,6 +84,12 @@ bool decodeBody(const QByteArray &body, const QByteArray &contentType, QString &
 
 QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
 {
+    return httpGet(url, login_HTTP, pas_HTTP, limits, status);
+}
+
+QString httpGet(const QString &url, const QString &user, const QString &password,
+                const FetchLimits &limits, long *status)
+{
     long ignored = 0;
     long &replyStatus = status ? *status : ignored;
     replyStatus = 0;
@@ -94,7 +100,7 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
     if (!request.handle())
         return kDownloadError;
     CURL *curl = request.handle();
-    request.addHeader(basicAuthorization(login_HTTP, pas_HTTP));
+    request.addHeader(basicAuthorization(user, password));
     const QByteArray address = url.toUtf8();
     Body body;
     body.maxBytes = limits.maxBytes;

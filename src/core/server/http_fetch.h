@@ -29,6 +29,11 @@ inline constexpr qsizetype kTimetableMaxBytes = 2 * 1024 * 1024;
 // caller can tell a file the server has not (404) from a server that failed.
 QString ZaprosHTTP(const QString &url, const FetchLimits &limits = {}, long *status = nullptr);
 
+// The same download with an account of the caller's (the publishing window's), not the one the
+// handshake gave the running program.
+QString httpGet(const QString &url, const QString &user, const QString &password,
+                const FetchLimits &limits = {}, long *status = nullptr);
+
 // Decodes a body by the charset its content type names; false when the charset is unknown or the
 // bytes are not valid in it.
 bool decodeBody(const QByteArray &body, const QByteArray &contentType, QString &text);
