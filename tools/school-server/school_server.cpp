@@ -112,6 +112,12 @@ void SchoolServer::addFailure(const QByteArray &path)
     m_failures << path;
 }
 
+void SchoolServer::addDrop(const QByteArray &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_drops << path;
+}
+
 void SchoolServer::setDate(const QDateTime &date)
 {
     QMutexLocker lock(&m_mutex);
@@ -140,6 +146,13 @@ void SchoolServer::forgetWrites()
 {
     QMutexLocker lock(&m_mutex);
     m_written.clear();
+    m_answers.clear();
+}
+
+QStringList SchoolServer::answers() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_answers;
 }
 
 void SchoolServer::answerHandshake(QTcpSocket *socket)
@@ -174,9 +187,16 @@ void SchoolServer::answerHttp(QTcpSocket *socket)
         return;
     }
     const QByteArray head = received.left(headEnd + 4);
+    const auto request = parseHttpRequestHead(head);
+    {
+        QMutexLocker lock(&m_mutex);
+        if (request && m_drops.contains(request->target)) {
+            socket->abort();
+            return;
+        }
+    }
     // A body as long as Content-Length says, and never more than the largest file a PUT may
     // write: a longer one is refused before it is read.
-    const auto request = parseHttpRequestHead(head);
     const qsizetype length = request ? request->headers.value("content-length").toLongLong() : 0;
     if (length < 0) {
         socket->write(httpResponse(400, "Bad Request", { { "Date", dateNow() } }, {}));
@@ -203,7 +223,15 @@ void SchoolServer::answerHttp(QTcpSocket *socket)
         socket->setProperty("received", received);
         return;
     }
-    socket->write(respondTo(head, received.mid(head.size(), length)));
+    const QByteArray answer = respondTo(head, received.mid(head.size(), length));
+    {
+        QMutexLocker lock(&m_mutex);
+        m_answers << QStringLiteral("%1 %2 %3")
+                         .arg(QString::fromLatin1(request->method),
+                              QString::fromUtf8(QByteArray::fromPercentEncoding(request->target)),
+                              QString::fromLatin1(answer.mid(9, 3)));
+    }
+    socket->write(answer);
     socket->disconnectFromHost();
 }
 
@@ -295,6 +323,21 @@ QByteArray SchoolServer::respondTo(const QByteArray &head, const QByteArray &bod
     QFile file(path);
     if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
         return reply(404, "Not Found", {}, {});
+    // Validators as nginx makes them, from the file's time and size: a file written again is new
+    // even when its text is the same. If-None-Match wins over If-Modified-Since, which must
+    // match exactly.
+    const QFileInfo info(path);
+    const QByteArray etag = '"' + QByteArray::number(info.lastModified().toMSecsSinceEpoch(), 16)
+        + '-' + QByteArray::number(info.size(), 16) + '"';
+    const QByteArray lastModified = httpDate(info.lastModified().toUTC());
+    const QMap<QByteArray, QByteArray> validators { { "ETag", etag },
+                                                    { "Last-Modified", lastModified } };
+    const QByteArray ifNoneMatch = request->headers.value("if-none-match");
+    if (ifNoneMatch.isEmpty() ? request->headers.value("if-modified-since") == lastModified
+                              : ifNoneMatch == etag)
+        return reply(304, "Not Modified", validators, {});
     const QByteArray content = file.readAll();
-    return reply(200, "OK", { { "Content-Type", contentTypeOf(path, content) } }, content);
+    QMap<QByteArray, QByteArray> headers = validators;
+    headers.insert("Content-Type", contentTypeOf(path, content));
+    return reply(200, "OK", headers, content);
 }

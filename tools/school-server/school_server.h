@@ -53,6 +53,10 @@ public:
     // A path answered "500 Internal Server Error" instead of a file, as a failing server does.
     void addFailure(const QByteArray &path);
 
+    // A path whose requests (any method) get their connection closed without an answer, as a
+    // server that fails in the middle of a publish.
+    void addDrop(const QByteArray &path);
+
     // Every reply carries its Date, the real time unless a test gives the server a clock of
     // its own with this (an invalid moment gives the real time back).
     void setDate(const QDateTime &date);
@@ -62,6 +66,9 @@ public:
     // The files written by PUT so far, relative to the root, in the order they were written.
     QStringList writtenFiles() const;
     void forgetWrites();
+    // The answers given so far, "METHOD target status" each ("GET /zvonok/spisok.ini 304"), in
+    // order; forgotten with forgetWrites().
+    QStringList answers() const;
 
 private:
     void answerHandshake(QTcpSocket *socket);
@@ -79,6 +86,8 @@ private:
     QByteArray m_handshakeReply;
     QMap<QByteArray, QByteArray> m_redirects;
     QList<QByteArray> m_failures;
+    QList<QByteArray> m_drops;
+    QStringList m_answers;
     QList<QByteArray> m_authorizations;
     QStringList m_written;
     QDateTime m_date;

@@ -21,7 +21,7 @@ struct Body
     qsizetype maxBytes = 0;
     bool tooLarge = false;
     bool headersEnded = false; // the last header block seen so far ended with its blank line
-    QByteArray date; // the last header block's Date
+    RawReply *reply = nullptr; // takes the last header block's Date, ETag and Last-Modified
 };
 
 size_t collectBody(char *data, size_t size, size_t count, void *target)
@@ -36,19 +36,31 @@ size_t collectBody(char *data, size_t size, size_t count, void *target)
     return bytes;
 }
 
+// A header's value when the line is that header, short enough to be a real one.
+bool headerValue(const QByteArray &line, const QByteArray &name, QByteArray &value)
+{
+    if (line.size() >= 200 || !line.toLower().startsWith(name + ':'))
+        return false;
+    value = line.mid(name.size() + 1).trimmed();
+    return true;
+}
+
 // Called for every header line, the status line and the blank line that ends a block included.
 // A reply cut off inside its headers never brings the blank line.
 size_t watchHeaders(char *data, size_t size, size_t count, void *target)
 {
     auto *body = static_cast<Body *>(target);
+    RawReply &reply = *body->reply;
     const QByteArray line(data, static_cast<qsizetype>(size * count));
     if (line.startsWith("HTTP/")) {
         body->headersEnded = false;
-        body->date.clear();
+        reply.date.clear();
+        reply.etag.clear();
+        reply.lastModified.clear();
     } else if (line == "\r\n" || line == "\n") {
         body->headersEnded = true;
-    } else if (line.size() < 100 && line.toLower().startsWith("date:")) {
-        body->date = line.mid(5).trimmed();
+    } else if (!headerValue(line, "date", reply.date) && !headerValue(line, "etag", reply.etag)) {
+        headerValue(line, "last-modified", reply.lastModified);
     }
     return size * count;
 }
@@ -87,25 +99,25 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits, long *status)
     return httpGet(url, login_HTTP, pas_HTTP, limits, status);
 }
 
-QString httpGet(const QString &url, const QString &user, const QString &password,
-                const FetchLimits &limits, long *status)
+RawReply fetchRaw(const QString &url, const QString &user, const QString &password,
+                  const FetchLimits &limits, const QList<QByteArray> &headers)
 {
-    long ignored = 0;
-    long &replyStatus = status ? *status : ignored;
-    replyStatus = 0;
+    RawReply reply;
     const CurlApi *api = curlApi();
     if (limits.timeoutMs <= 0 || !api)
-        return kDownloadError;
+        return reply;
     CurlRequest request(*api);
     if (!request.handle())
-        return kDownloadError;
+        return reply;
     CURL *curl = request.handle();
     request.addHeader(basicAuthorization(user, password));
-    const QByteArray address = url.toUtf8();
+    for (const QByteArray &header : headers)
+        request.addHeader(header);
     Body body;
     body.maxBytes = limits.maxBytes;
+    body.reply = &reply;
 
-    request.setCommonOptions(address, limits.timeoutMs);
+    request.setCommonOptions(url.toUtf8(), limits.timeoutMs);
     api->easySetopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     api->easySetopt(curl, CURLOPT_MAXREDIRS, kMaxRedirects);
     // A custom Authorization header is never sent on to another host or port.
@@ -117,18 +129,31 @@ QString httpGet(const QString &url, const QString &user, const QString &password
     api->easySetopt(curl, CURLOPT_HEADERFUNCTION, watchHeaders);
     api->easySetopt(curl, CURLOPT_HEADERDATA, &body);
 
-    const QDateTime sent = Clock::now();
     if (api->easyPerform(curl) != CURLE_OK || body.tooLarge || !body.headersEnded)
-        return kDownloadError;
-    const QDateTime received = Clock::now();
-    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &replyStatus);
-    if (replyStatus != 200)
-        return QString();
-    SchoolClock::addReading(body.date, sent, received);
+        return reply;
+    reply.replied = true;
+    api->easyGetinfo(curl, CURLINFO_RESPONSE_CODE, &reply.status);
     const char *contentType = nullptr;
     api->easyGetinfo(curl, CURLINFO_CONTENT_TYPE, &contentType);
+    reply.contentType = QByteArray(contentType);
+    reply.body = std::move(body.bytes);
+    return reply;
+}
+
+QString httpGet(const QString &url, const QString &user, const QString &password,
+                const FetchLimits &limits, long *status)
+{
+    const QDateTime sent = Clock::now();
+    const RawReply reply = fetchRaw(url, user, password, limits);
+    if (status)
+        *status = reply.status;
+    if (!reply.replied)
+        return kDownloadError;
+    if (reply.status != 200)
+        return QString();
+    SchoolClock::addReading(reply.date, sent, Clock::now());
     QString text;
-    if (!decodeBody(body.bytes, QByteArray(contentType), text))
+    if (!decodeBody(reply.body, reply.contentType, text))
         return kDownloadError;
     return text == QLatin1String("\n") ? QString() : text;
 }

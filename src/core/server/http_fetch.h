@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 inline const QString kDownloadError = QStringLiteral("*error*");
@@ -33,6 +34,23 @@ QString ZaprosHTTP(const QString &url, const FetchLimits &limits = {}, long *sta
 // handshake gave the running program.
 QString httpGet(const QString &url, const QString &user, const QString &password,
                 const FetchLimits &limits = {}, long *status = nullptr);
+
+// One GET as it came: whether a whole reply came (false when the request failed, timed out, was
+// redirected more than 3 times, ended inside its headers or its body exceeded the limit), its
+// status, body and the headers a caller may want. No decoding, no clock reading: a caller on
+// another thread (the publishing window's work) may use it.
+struct RawReply
+{
+    bool replied = false;
+    long status = 0;
+    QByteArray body;
+    QByteArray contentType;
+    QByteArray date;
+    QByteArray etag;
+    QByteArray lastModified;
+};
+RawReply fetchRaw(const QString &url, const QString &user, const QString &password,
+                  const FetchLimits &limits = {}, const QList<QByteArray> &headers = {});
 
 // Decodes a body by the charset its content type names; false when the charset is unknown or the
 // bytes are not valid in it.

@@ -11,6 +11,7 @@
 class BellEditor;
 class CalendarWindow;
 class DayRunner;
+class PublishWindow;
 class QAction;
 class QEventLoop;
 class QFrame;
@@ -68,6 +69,8 @@ public:
     BellEditor *editor; // the box "Время": the grid of one weekday, its pages and buttons
     QPushButton *calendarButton; // "Календарь": opens the school calendar
     CalendarWindow *calendarWindow; // the school calendar's own window
+    QPushButton *publishOnServerButton; // "Опубликовать на сервере…", in local mode
+    PublishWindow *publishWindow; // "Публикация на сервере школы"
 
     // Scheme list and scheme files of the current mode folder.
     // Reads the list and brings a scheme into force; after a download of the list, with

@@ -2,6 +2,7 @@
 // with the bell time grid, the weekday buttons and the editor's buttons.
 #include "ui/settings/settings_window.h"
 
+#include "core/common/globals.h"
 #include "core/schedule/day_runner.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
@@ -9,8 +10,10 @@
 #include "ui/editor/bell_editor.h"
 #include "ui/settings/scheme_list_editor.h"
 #include "ui/schedule/calendar_window.h"
+#include "ui/server/publish_window.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,12 +42,23 @@ QGroupBox *TForm3::buildBellScheduleBox()
     // What the window writes counts at once: the strip reads the calendar again.
     connect(calendarWindow, &CalendarWindow::calendarWritten, this,
             [this] { m_day->loadSchoolCalendar(); });
+    publishOnServerButton = named(
+        new QPushButton(QStringLiteral("Опубликовать на сервере…"), box), "publishOnServerButton");
+    publishOnServerButton->setToolTip(
+        QStringLiteral("Отправить схемы, список и календарь на сервер школы"));
+    publishWindow = new PublishWindow(
+        m_settings, [] { return QDir(adr).filePath(QStringLiteral("local")); }, this);
+    connect(publishOnServerButton, &QPushButton::clicked, publishWindow,
+            &PublishWindow::showPublishing);
+    auto *schoolRow = new QHBoxLayout;
+    schoolRow->addWidget(calendarButton);
+    schoolRow->addWidget(publishOnServerButton);
     auto *listColumn = new QVBoxLayout;
     listColumn->addWidget(CheckBox6);
     listColumn->addWidget(schemeList->caption);
     listColumn->addWidget(sListView2, 1);
     listColumn->addLayout(addRow);
-    listColumn->addWidget(calendarButton);
+    listColumn->addLayout(schoolRow);
 
     editor = new BellEditor(box);
 

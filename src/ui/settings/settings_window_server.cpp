@@ -87,6 +87,7 @@ void TForm3::enableSchemeEditing(bool enabled)
     editor->Image8->setEnabled(enabled);
     editor->Rectangle9->setEnabled(enabled);
     editor->Image8->setVisible(enabled);
+    publishOnServerButton->setVisible(enabled); // the local schedules are what is published
     Q_EMIT schemeEditingOffered(enabled);
 }
 
