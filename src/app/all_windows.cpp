@@ -54,6 +54,13 @@ void connectServerLink()
     // day's scheme, which must not stay in force after it.
     QObject::connect(serverLink, &ServerLink::refreshDue, dayRunner,
                      [] { tek_spis = dayRunner->schemeNameInForce(); });
+    // A refresh that changes today's bells is told in the journal and by the tray.
+    QObject::connect(serverLink, &ServerLink::refreshStarting, dayRunner,
+                     &DayRunner::noteBellsBeforeRefresh);
+    QObject::connect(serverLink, &ServerLink::refreshed, dayRunner,
+                     &DayRunner::tellRefreshChanges);
+    QObject::connect(dayRunner, &DayRunner::bellsChangedByServer, Form1,
+                     [] { Form1->showNotice(QStringLiteral("Расписание звонков обновлено")); });
 }
 
 // The day runner reads the settings window's list and tells its failures; the timetable

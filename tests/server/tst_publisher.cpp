@@ -160,8 +160,7 @@ void TestPublisher::publishWritesEveryFileAndTheListLast()
                          { "Основное.ini", scheme("8:00") },
                          { "Сокращенное.ini", scheme("8:10") } };
     fillLocal(local);
-    const PublishOutcome outcome
-        = publishSchedules(account(), readLocalSchedules(m_local.path()));
+    const PublishOutcome outcome = publishSchedules(account(), readLocalSchedules(m_local.path()));
     QCOMPARE(outcome.message,
              QStringLiteral("Опубликовано файлов: 4. Компьютеры школы возьмут новое расписание "
                             "в течение минуты."));
@@ -176,8 +175,9 @@ void TestPublisher::publishWritesEveryFileAndTheListLast()
     QVERIFY(QFile::exists(serverFile("Старое.ini"))); // nothing reads it; left as it is
     // What was written reads back as the computers read it, then what publishing changed: nothing.
     const CheckOutcome again = checkPublish(account(), readLocalSchedules(m_local.path()));
-    QCOMPARE(again.lines, QStringList({ "Схема «Сокращенное»: без изменений",
-                                        "Схема «Основное»: без изменений" }));
+    QCOMPARE(
+        again.lines,
+        QStringList({ "Схема «Сокращенное»: без изменений", "Схема «Основное»: без изменений" }));
 }
 
 void TestPublisher::failuresNameTheFile_data()
@@ -233,7 +233,8 @@ void TestPublisher::localProblemSendsNothing()
 
     QDir(m_local.path()).removeRecursively();
     QDir().mkpath(m_local.path());
-    QVERIFY(readLocalSchedules(m_local.path()).problem.startsWith(QStringLiteral("Нет списка схем")));
+    QVERIFY(
+        readLocalSchedules(m_local.path()).problem.startsWith(QStringLiteral("Нет списка схем")));
     // No server to speak to: said at once, nothing sent.
     fillLocal({ { "spisok.ini", list({ "Основное" }) }, { "Основное.ini", scheme("8:00") } });
     PublishAccount nowhere = account();

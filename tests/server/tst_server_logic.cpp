@@ -1,10 +1,12 @@
-// The handshake reply, the address and port checks, the decoding of a downloaded body, and the
-// school server's clock read from the Date of its replies.
+// The handshake reply, the address and port checks, the decoding of a downloaded body, the
+// school server's clock read from the Date of its replies, and the minute's question whether the
+// list changed.
 #include "core/common/globals.h"
 #include "core/server/handshake_reply.h"
 #include "core/server/http_fetch.h"
 #include "core/server/ip_address.h"
 #include "core/server/link_status.h"
+#include "core/server/list_watch.h"
 #include "core/server/school_clock.h"
 
 #include <QTest>
@@ -31,6 +33,8 @@ private Q_SLOTS:
     void offsetInWords_data();
     void offsetInWords();
     void middleReading();
+    void listWatch_data();
+    void listWatch();
 };
 
 void TestServerLogic::linkStatusLine_data()
@@ -317,6 +321,69 @@ void TestServerLogic::middleReading()
     SchoolClock::addReading("Mon, 07 Dec 2026 08:31:59 GMT", sent, sent);
     QCOMPARE(SchoolClock::takeMeasuredOffset(), 120000);
     QVERIFY(!SchoolClock::takeMeasuredOffset()); // taken: the next refresh starts afresh
+}
+
+namespace {
+
+RawReply reply(long status, const QByteArray &etag, const QByteArray &lastModified,
+               const QByteArray &body = "list")
+{
+    RawReply made;
+    made.replied = status != 0;
+    made.status = status;
+    made.etag = etag;
+    made.lastModified = lastModified;
+    made.body = body;
+    return made;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(RawReply)
+
+void TestServerLogic::listWatch_data()
+{
+    QTest::addColumn<RawReply>("remembered"); // the refresh's download of the list
+    QTest::addColumn<QList<QByteArray>>("conditions"); // the poll's headers then
+    QTest::addColumn<RawReply>("polled"); // what the poll got
+    QTest::addColumn<bool>("changed");
+    const QByteArray date = "Mon, 07 Dec 2026 08:00:00 GMT";
+    const QByteArray later = "Mon, 07 Dec 2026 08:05:00 GMT";
+    const QList<QByteArray> ifNoneMatch { "If-None-Match: \"a-1\"" };
+    const QList<QByteArray> ifModified { "If-Modified-Since: " + date };
+    QTest::newRow("ETag: 304") << reply(200, "\"a-1\"", date) << ifNoneMatch
+                               << reply(304, "\"a-1\"", date, {}) << false;
+    // A list written again with the same text is a publish all the same.
+    QTest::newRow("ETag: a new one, same text")
+        << reply(200, "\"a-1\"", date) << ifNoneMatch << reply(200, "\"b-1\"", later) << true;
+    QTest::newRow("ETag: a server ignoring the question")
+        << reply(200, "\"a-1\"", date) << ifNoneMatch << reply(200, "\"a-1\"", date) << false;
+    QTest::newRow("Last-Modified: 304") << reply(200, {}, date) << ifModified
+                                        << reply(304, {}, date, {}) << false;
+    QTest::newRow("Last-Modified: newer") << reply(200, {}, date) << ifModified
+                                          << reply(200, {}, later) << true;
+    QTest::newRow("neither: the same body")
+        << reply(200, {}, {}) << QList<QByteArray>() << reply(200, {}, {}) << false;
+    QTest::newRow("neither: another body")
+        << reply(200, {}, {}) << QList<QByteArray>() << reply(200, {}, {}, "new list") << true;
+    QTest::newRow("no reply is no change")
+        << reply(200, "\"a-1\"", date) << ifNoneMatch << reply(0, {}, {}, {}) << false;
+    QTest::newRow("a failing server is no change")
+        << reply(200, "\"a-1\"", date) << ifNoneMatch << reply(500, {}, {}, "oops") << false;
+    QTest::newRow("nothing remembered: a list is news")
+        << reply(404, {}, {}) << QList<QByteArray>() << reply(200, "\"a-1\"", date) << true;
+}
+
+void TestServerLogic::listWatch()
+{
+    QFETCH(RawReply, remembered);
+    QFETCH(RawReply, polled);
+    ListWatch watch;
+    watch.remember(remembered);
+    QTEST(watch.conditions(), "conditions");
+    QTEST(watch.changed(polled), "changed");
+    watch.forget();
+    QCOMPARE(watch.conditions(), QList<QByteArray>());
 }
 
 QTEST_GUILESS_MAIN(TestServerLogic)

@@ -4,8 +4,10 @@
 #include "core/common/clock.h"
 #include "core/common/cp1251.h"
 #include "core/common/globals.h"
+#include "core/common/text_file.h"
 #include "core/schedule/day_runner.h"
 #include "core/schedule/scheme_file.h"
+#include "core/server/publisher.h"
 #include "core/server/server_link.h"
 #include "core/settings/settings_layout.h"
 #include "school_server_thread.h"
@@ -40,6 +42,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -53,6 +56,8 @@ namespace {
 
 const QString kUser = QStringLiteral("zvonok");
 const QString kPassword = QStringLiteral("s3cret");
+const QString kPublisher = QStringLiteral("завуч");
+const QString kPublisherPassword = QStringLiteral("публикация");
 
 // A scheme whose Monday has one lesson, as a server would publish it (LF line ends, UTF-8).
 QString mondayLesson(const QString &start, const QString &end)
@@ -111,6 +116,7 @@ private Q_SLOTS:
     void serverClockFarOffIsSaidNotFollowed();
     void forwardStepOfTheServersClockRingsTheBellItJumped();
     void serverTextIsShownAsPlainText();
+    void publishReachesTheStripWithinAMinute();
 
 private:
     void useServer();
@@ -126,8 +132,10 @@ void TestServerMode::init()
               "Конец\nКонец 2\n---\nНачало\nНачало 2\n---\nСервер А\nСервер Б\n");
     writeUtf8(m_serverRoot.filePath("zvonok/Сервер А.ini"), mondayLesson("8:30", "9:15"));
     writeUtf8(m_serverRoot.filePath("zvonok/Сервер Б.ini"), mondayLesson("10:00", "10:45"));
-    m_server = std::make_unique<SchoolServerThread>(
-        SchoolServerConfig { m_serverRoot.path(), kUser, kPassword });
+    SchoolServerConfig config { m_serverRoot.path(), kUser, kPassword };
+    config.publishUser = kPublisher;
+    config.publishPassword = kPublisherPassword;
+    m_server = std::make_unique<SchoolServerThread>(config);
     QVERIFY(m_server->isListening());
     m_data = std::make_unique<TempDataFolder>();
     QDir().mkpath(m_data->path(QStringLiteral("server")));
@@ -908,6 +916,56 @@ void TestServerMode::serverTextIsShownAsPlainText()
     QVERIFY2(Form1->Label1->sizeHint().height() < 100, "the picture was laid out");
     QCOMPARE(Form1->Label1->textFormat(), Qt::PlainText);
     QCOMPARE(Form2->Label3->textFormat(), Qt::PlainText);
+}
+
+// Another seat publishes; the minute's question finds the new list and the strip runs the new
+// times, with a line in the journal and a notice from the tray. In between the question costs a
+// 304; a publish that leaves today's bells as they were refreshes without a word.
+void TestServerMode::publishReachesTheStripWithinAMinute()
+{
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    QVERIFY(Form3->link->listPoll->isActive());
+    QCOMPARE(Form3->link->listPoll->interval(), 60 * 1000);
+    const QString before = Form1->Label1->text();
+    QSignalSpy notices(Form1, &TForm1::noticeShown);
+    m_server->server()->forgetWrites();
+    Form3->link->listPoll->setInterval(100); // the minute, sped up
+    QTRY_VERIFY(m_server->server()->answers().size() >= 3);
+    for (const QString &answer : m_server->server()->answers())
+        QCOMPARE(answer, QStringLiteral("GET /zvonok/spisok.ini 304"));
+
+    QTemporaryDir seat; // the publishing computer's local folder
+    const QStringList list { "Конец", "Конец 2", "---", "Начало", "Начало 2", "---", "Сервер А",
+                             "Сервер Б" };
+    const auto publish = [&](const QString &mondayStart) {
+        TextFile::writeLines(seat.filePath("spisok.ini"), list);
+        TextFile::writeText(seat.filePath("Сервер А.ini"), mondayLesson(mondayStart, "9:15"));
+        TextFile::writeText(seat.filePath("Сервер Б.ini"), mondayLesson("10:00", "10:45"));
+        const PublishOutcome outcome = publishSchedules(
+            { "127.0.0.1", QString::number(m_server->server()->handshakePort()), kPublisher,
+              kPublisherPassword },
+            readLocalSchedules(seat.path()));
+        QVERIFY2(outcome.published, qPrintable(outcome.message));
+    };
+    publish("8:20");
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 1, 5000);
+    QCOMPARE(notices.first().first().toString(), QStringLiteral("Расписание звонков обновлено"));
+    QTRY_VERIFY(Form1->Label1->text() != before); // at the next second
+    QVERIFY2(Form1->Label1->text().endsWith(QStringLiteral(" в 8:20")), qPrintable(Form1->Label1->text()));
+    QVERIFY(TextFile::readLinesCp1251OrUtf8(m_data->path("journal/2026-12.log"))
+                .filter(QStringLiteral("Расписание изменено сервером: Сервер А"))
+                .size()
+            == 1);
+
+    // The same times published again: a full refresh (the schemes downloaded), nothing said.
+    m_server->server()->forgetWrites();
+    publish("8:20");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_server->server()->answers().contains(QStringLiteral("GET /zvonok/Сервер Б.ini 200")),
+        5000);
+    QTest::qWait(300);
+    QCOMPARE(notices.count(), 1);
 }
 
 QTEST_MAIN(TestServerMode)

@@ -85,6 +85,22 @@ public:
     // The journal's line of a start of the program: its mode and data folder.
     void journalStartUp();
 
+    // Today's bells as the strip runs them: the scheme's name and, lesson by lesson, the start,
+    // end and break of the day's weekday (none on a day without bells or without a file). A
+    // refresh from the server that changes them is told to the school.
+    struct TodaysBells
+    {
+        QString name;
+        QStringList times;
+        bool operator==(const TodaysBells &) const = default;
+    };
+    TodaysBells todaysBells();
+    // Around a refresh from the server: today's bells noted before it; after it, when they
+    // changed, the journal's line "Расписание изменено сервером: NAME" and `bellsChangedByServer`.
+    // A refresh without schedules running before it (the first one) tells nothing.
+    void noteBellsBeforeRefresh();
+    void tellRefreshChanges();
+
     // Reads the mode folder's calendar.ini against the list; its bad lines are reported.
     void loadSchoolCalendar();
     // Reads calendar.ini again when it was written, removed or made since it was last read.
@@ -94,6 +110,7 @@ Q_SIGNALS:
     void shown(const QString &text, DayRunner::Showing showing);
     // A file could not be read or written; the day goes on.
     void failure(const QString &message);
+    void bellsChangedByServer(const QString &scheme);
     // The calendar's bad lines, once for each change of the file or of what is wrong in it.
     void calendarProblems(const QString &message);
 
@@ -159,4 +176,5 @@ private:
     bool m_calendarDay = false; // today's bells are a calendar rule's: no scheme follows them
     std::optional<qint64> m_tickBellOffsetMs; // the school's clock offset of the last tick
     QString m_calendarProblemsShown; // the calendar read and its problems last reported
+    std::optional<TodaysBells> m_bellsBeforeRefresh;
 };

@@ -2,6 +2,7 @@
 // day's rule makes of the tick: another scheme's times, another weekday's, or no bells at all.
 #include "core/schedule/day_runner.h"
 
+#include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/schedule/scheme_paths.h"
 
@@ -78,4 +79,21 @@ DayRunner::DayPlan DayRunner::dayPlan(const QDate &day)
         break;
     }
     return plan;
+}
+
+DayRunner::TodaysBells DayRunner::todaysBells()
+{
+    const DayPlan plan = dayPlan(Clock::bellTime().date());
+    TodaysBells bells { plan.name, {} };
+    const bool noBells = plan.rule && plan.rule->kind == CalendarRule::Kind::NoBells;
+    const bool noTimes = plan.rule && plan.rule->kind == CalendarRule::Kind::Scheme
+        ? plan.times == nullptr
+        : m_schemeFileMissing;
+    if (noBells || noTimes)
+        return bells;
+    for (int row = 1; row <= kLessonRows; ++row) {
+        for (int field = 0; field < 3; ++field)
+            bells.times << (*plan.times)[row][3 * plan.weekday - 2 + field];
+    }
+    return bells;
 }

@@ -6,6 +6,7 @@
 #include "core/common/globals.h"
 
 #include <QDir>
+#include <utility>
 
 void DayRunner::journal(const QString &text)
 {
@@ -18,6 +19,23 @@ void DayRunner::journalStartUp()
     journal(QStringLiteral("Запуск программы, режим «%1», папка данных %2")
                 .arg(Switch == 0 ? QStringLiteral("Сервер") : QStringLiteral("Локально"),
                      QDir::toNativeSeparators(adr)));
+}
+
+void DayRunner::noteBellsBeforeRefresh()
+{
+    m_bellsBeforeRefresh = todaysBells();
+}
+
+void DayRunner::tellRefreshChanges()
+{
+    const std::optional<TodaysBells> before = std::exchange(m_bellsBeforeRefresh, std::nullopt);
+    if (!before || before->name.isEmpty())
+        return;
+    const TodaysBells after = todaysBells();
+    if (after == *before)
+        return;
+    journal(QStringLiteral("Расписание изменено сервером: %1").arg(after.name));
+    Q_EMIT bellsChangedByServer(after.name);
 }
 
 void DayRunner::journalBell(const BellJournal::Bell &bell)

@@ -147,6 +147,11 @@ QString httpGet(const QString &url, const QString &user, const QString &password
     const RawReply reply = fetchRaw(url, user, password, limits);
     if (status)
         *status = reply.status;
+    return replyText(reply, sent);
+}
+
+QString replyText(const RawReply &reply, const QDateTime &sent)
+{
     if (!reply.replied)
         return kDownloadError;
     if (reply.status != 200)

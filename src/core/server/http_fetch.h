@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 
@@ -51,6 +52,10 @@ struct RawReply
 };
 RawReply fetchRaw(const QString &url, const QString &user, const QString &password,
                   const FetchLimits &limits = {}, const QList<QByteArray> &headers = {});
+
+// What httpGet makes of a reply to a request sent at `sent`: its text, the empty text or
+// "*error*", and the reading of the server's clock.
+QString replyText(const RawReply &reply, const QDateTime &sent);
 
 // Decodes a body by the charset its content type names; false when the charset is unknown or the
 // bytes are not valid in it.

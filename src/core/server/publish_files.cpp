@@ -28,7 +28,8 @@ LocalSchedules readLocalSchedules(const QString &folder)
     const QDir dir(folder);
     const QString listPath = dir.filePath(kListFile);
     if (!QFileInfo(listPath).isFile()) {
-        local.problem = QStringLiteral("Нет списка схем %1").arg(QDir::toNativeSeparators(listPath));
+        local.problem
+            = QStringLiteral("Нет списка схем %1").arg(QDir::toNativeSeparators(listPath));
         return local;
     }
     try {

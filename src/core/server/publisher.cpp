@@ -32,9 +32,10 @@ std::optional<ServerFolder> connectTo(const PublishAccount &account, QString &pr
     const auto reply = handshakeAndWait(account.address, account.handshakePort, problem);
     if (!reply)
         return std::nullopt;
-    return ServerFolder { QStringLiteral("http://%1:%2/zvonok/")
-                              .arg(plainAddress(account.address), reply->httpPort),
-                          reply->login, reply->password };
+    return ServerFolder {
+        QStringLiteral("http://%1:%2/zvonok/").arg(plainAddress(account.address), reply->httpPort),
+        reply->login, reply->password
+    };
 }
 
 QString answerWords(long status)
@@ -70,8 +71,8 @@ std::optional<QStringList> download(const ServerFolder &folder, const QString &f
     absent = false;
     FetchLimits limits;
     limits.maxBytes = kSchemeFileMaxBytes;
-    const RawReply reply = fetchRaw(folder.url(fileName), folder.reader, folder.readerPassword,
-                                    limits);
+    const RawReply reply
+        = fetchRaw(folder.url(fileName), folder.reader, folder.readerPassword, limits);
     if (reply.replied && reply.status == 404) {
         absent = true;
         return QStringList();
@@ -112,8 +113,9 @@ std::optional<ScheduleFiles> readServer(const ServerFolder &folder, QString &pro
 
 QString alreadySent(const QStringList &sent)
 {
-    return sent.isEmpty() ? QStringLiteral("Ничего не отправлено.")
-                          : QStringLiteral("Уже отправлены: %1.").arg(sent.join(QStringLiteral(", ")));
+    return sent.isEmpty()
+        ? QStringLiteral("Ничего не отправлено.")
+        : QStringLiteral("Уже отправлены: %1.").arg(sent.join(QStringLiteral(", ")));
 }
 
 } // namespace

@@ -17,6 +17,7 @@ constexpr int kConnectTimeoutMs = 400;
 constexpr int kReplyPollMs = 200;
 constexpr int kRetryMs = 10 * 1000;
 constexpr int kRefreshMs = 25 * 60 * 1000;
+constexpr int kListPollMs = 60 * 1000;
 // A reply is one short line; a server that sends more cannot make the program hold it all.
 constexpr qint64 kReplyBufferBytes = 64 * 1024;
 // The pieces of one reply are joined for at most this long after the request.
@@ -35,7 +36,7 @@ bool mayBeReply(const QByteArray &text)
 
 ServerLink::ServerLink(QObject *parent)
     : QObject(parent), IdTCPClient1(new QTcpSocket(this)), Timer1(new QTimer(this)),
-      Timer2(new QTimer(this))
+      Timer2(new QTimer(this)), listPoll(new QTimer(this))
 {
     IdTCPClient1->setObjectName(QStringLiteral("IdTCPClient1"));
     IdTCPClient1->setReadBufferSize(kReplyBufferBytes);
@@ -44,6 +45,9 @@ ServerLink::ServerLink(QObject *parent)
     Timer2->setObjectName(QStringLiteral("Timer2"));
     connect(Timer1, &QTimer::timeout, this, &ServerLink::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &ServerLink::Timer2Timer);
+    listPoll->setObjectName(QStringLiteral("listPoll"));
+    listPoll->setInterval(kListPollMs);
+    connect(listPoll, &QTimer::timeout, this, &ServerLink::pollList);
 }
 
 void ServerLink::setState(LinkState state)
@@ -98,6 +102,7 @@ void ServerLink::ServerConekt()
             Timer1->start();
         m_reply.clear();
         m_replyWait.start();
+        Q_EMIT refreshStarting();
         soobsen(kHandshakeRequest);
     }
 }
@@ -145,9 +150,11 @@ void ServerLink::Timer1Timer()
     pas_HTTP = reply->password;
 
     const RefreshBudget budget;
-    const QString list
-        = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("spisok.ini")),
-                     budget.limits(kSchemeFileMaxBytes));
+    const QDateTime sent = Clock::now();
+    const RawReply listReply
+        = fetchRaw(serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("spisok.ini")),
+                   login_HTTP, pas_HTTP, budget.limits(kSchemeFileMaxBytes));
+    const QString list = replyText(listReply, sent);
     // An empty reply (a server error, a list file gone) is no list: the cached one stays.
     if (list == kDownloadError || list.trimmed().isEmpty()) {
         exchangeFailed();
@@ -167,13 +174,18 @@ void ServerLink::Timer1Timer()
     // The server's clock moves the bells once a refresh, by what this refresh measured.
     if (const std::optional<qint64> offset = SchoolClock::takeMeasuredOffset())
         Q_EMIT clockOffsetMeasured(*offset);
+    m_listWatch.remember(listReply);
+    if (!listPoll->isActive())
+        listPoll->start();
     setState(LinkState::Up);
+    Q_EMIT refreshed();
 }
 
 void ServerLink::exchangeFailed()
 {
     // Soon again, as after a failed connection; schemes already loaded stay in use meanwhile.
     Timer2->start(kRetryMs);
+    listPoll->stop(); // the retry starts it again once a list came
     setState(LinkState::NoList);
     Q_EMIT noServerList(QStringLiteral("Список звонков отсутствует на сервере"));
 }
@@ -184,4 +196,21 @@ void ServerLink::Timer2Timer()
         return;
     Q_EMIT refreshDue();
     ServerConekt();
+}
+
+void ServerLink::pollList()
+{
+    if (Switch != 0) { // local mode asks the server nothing
+        listPoll->stop();
+        return;
+    }
+    // Not while a bell is near, nor while a refresh is under way.
+    if (stop_obnov_spis != 0 || Timer1->isActive())
+        return;
+    const RefreshBudget budget;
+    const RawReply reply = fetchRaw(
+        serverFileUrl(QStringLiteral("zvonok"), QStringLiteral("spisok.ini")), login_HTTP, pas_HTTP,
+        budget.limits(kSchemeFileMaxBytes), m_listWatch.conditions());
+    if (m_listWatch.changed(reply))
+        Timer2Timer();
 }

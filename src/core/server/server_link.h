@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/server/link_status.h"
+#include "core/server/list_watch.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -22,12 +23,15 @@ public:
     QTcpSocket *IdTCPClient1;
     QTimer *Timer1; // reply poll, 200 ms
     QTimer *Timer2; // link timer: 10 s after a failed connection, 25 min after a good one
+    QTimer *listPoll; // once a minute after a good refresh: has the server's list changed?
 
     void ServerConekt();
     void soobsen(const QByteArray &line);
     void TCPDis();
     void Timer1Timer();
     void Timer2Timer();
+    // Asks for the list conditionally; a new one starts the full refresh at once.
+    void pollList();
 
     LinkState state() const { return m_state; }
     QDateTime schedulesFrom() const { return m_schedulesFrom; } // when the cache was refreshed
@@ -48,12 +52,17 @@ Q_SIGNALS:
     void clockOffsetMeasured(qint64 offsetMs);
     // The link timer is about to refresh: the scheme in force is to be noted now.
     void refreshDue();
+    // A refresh has begun (the handshake is sent), and one has brought the list and the calendar
+    // (and, through listDownloaded, every scheme).
+    void refreshStarting();
+    void refreshed();
 
 private:
     void exchangeFailed();
     // A line in the journal when the link fails, and when it is back.
     void journalLinkChange();
 
+    ListWatch m_listWatch;
     QByteArray m_reply; // the pieces of the reply that have arrived so far
     QElapsedTimer m_replyWait; // since the request was sent
     LinkState m_state = LinkState::Local;

@@ -102,6 +102,7 @@ void TForm3::ServLockal()
     if (Switch != 0) {
         // Also while the server is closing: a reply polled later must never reach local/.
         link->TCPDis();
+        link->listPoll->stop();
         link->setState(LinkState::Local);
         dir_spis = QStringLiteral("local");
         enableSchemeEditing(true);

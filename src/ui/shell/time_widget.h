@@ -89,6 +89,9 @@ public:
     // Opens this month's journal in the system's viewer.
     void openJournal();
 
+    // A short notice from the tray icon, for a few seconds.
+    void showNotice(const QString &text);
+
     // The tray icon's tooltip: the program's name and what it has to say about the clocks.
     void setClockWords(const QString &words);
 
@@ -99,6 +102,7 @@ Q_SIGNALS:
     void refreshWanted(); // the list and schemes read again ("Обновить")
     void calendarWanted();
     void trayMenuOpen(bool open);
+    void noticeShown(const QString &text);
 
 private:
     void buildTray();

@@ -90,6 +90,14 @@ void TForm1::quietDayChanged(bool on)
     updateTrayToolTip();
 }
 
+void TForm1::showNotice(const QString &text)
+{
+    constexpr int kNoticeMs = 8000;
+    TrayIcon->showMessage(QStringLiteral("Звенира \"Велмора\""), text,
+                          QSystemTrayIcon::Information, kNoticeMs);
+    Q_EMIT noticeShown(text);
+}
+
 void TForm1::updateTrayToolTip()
 {
     QStringList lines { QStringLiteral("Звенира \"Велмора\"") };
