@@ -47,9 +47,8 @@ void connectServerLink()
                          dayRunner->journal(
                              linkStatusText(state, schedulesFrom, !Form3->schemeNames().isEmpty()));
                      });
-    QObject::connect(serverLink, &ServerLink::cameBack, dayRunner, [] {
-        dayRunner->journal(QStringLiteral("Связь с сервером восстановлена"));
-    });
+    QObject::connect(serverLink, &ServerLink::cameBack, dayRunner,
+                     [] { dayRunner->journal(QStringLiteral("Связь с сервером восстановлена")); });
     // The scheme in force, not the strip's first line: on a calendar day the strip names the
     // day's scheme, which must not stay in force after it.
     QObject::connect(serverLink, &ServerLink::refreshDue, dayRunner,
@@ -57,8 +56,7 @@ void connectServerLink()
     // A refresh that changes today's bells is told in the journal and by the tray.
     QObject::connect(serverLink, &ServerLink::refreshStarting, dayRunner,
                      &DayRunner::noteBellsBeforeRefresh);
-    QObject::connect(serverLink, &ServerLink::refreshed, dayRunner,
-                     &DayRunner::tellRefreshChanges);
+    QObject::connect(serverLink, &ServerLink::refreshed, dayRunner, &DayRunner::tellRefreshChanges);
     QObject::connect(dayRunner, &DayRunner::bellsChangedByServer, Form1,
                      [] { Form1->showNotice(QStringLiteral("Расписание звонков обновлено")); });
 }

@@ -252,8 +252,8 @@ void TestServerLogic::serverClockOffset_data()
     QTest::newRow("a slow reply is counted from its middle")
         << QByteArray("Mon, 07 Dec 2026 08:32:10 GMT") << 2000 << qint64(129000);
     QTest::newRow("behind") << QByteArray("Mon, 07 Dec 2026 08:29:15 GMT") << 0 << qint64(-45000);
-    QTest::newRow("spaces around") << QByteArray("  Mon, 07 Dec 2026 08:30:05 GMT \r\n") << 0
-                                   << qint64(5000);
+    QTest::newRow("spaces around")
+        << QByteArray("  Mon, 07 Dec 2026 08:30:05 GMT \r\n") << 0 << qint64(5000);
     QTest::newRow("no date") << QByteArray() << 0 << qint64(-1);
     QTest::newRow("another form") << QByteArray("2026-12-07T08:30:00Z") << 0 << qint64(-1);
     QTest::newRow("no such day") << QByteArray("Mon, 32 Dec 2026 08:30:00 GMT") << 0 << qint64(-1);
@@ -278,8 +278,7 @@ void TestServerLogic::offsetInWords_data()
     QTest::addColumn<QString>("words");
     QTest::newRow("close enough") << qint64(29999) << "";
     QTest::newRow("close enough, ahead") << qint64(-29999) << "";
-    QTest::newRow("half a minute")
-        << qint64(30000) << "Часы компьютера отстают от сервера на 30 с";
+    QTest::newRow("half a minute") << qint64(30000) << "Часы компьютера отстают от сервера на 30 с";
     QTest::newRow("minutes and seconds")
         << qint64(130400) << "Часы компьютера отстают от сервера на 2 мин 10 с";
     QTest::newRow("whole minutes, ahead")
@@ -358,10 +357,10 @@ void TestServerLogic::listWatch_data()
         << reply(200, "\"a-1\"", date) << ifNoneMatch << reply(200, "\"b-1\"", later) << true;
     QTest::newRow("ETag: a server ignoring the question")
         << reply(200, "\"a-1\"", date) << ifNoneMatch << reply(200, "\"a-1\"", date) << false;
-    QTest::newRow("Last-Modified: 304") << reply(200, {}, date) << ifModified
-                                        << reply(304, {}, date, {}) << false;
-    QTest::newRow("Last-Modified: newer") << reply(200, {}, date) << ifModified
-                                          << reply(200, {}, later) << true;
+    QTest::newRow("Last-Modified: 304")
+        << reply(200, {}, date) << ifModified << reply(304, {}, date, {}) << false;
+    QTest::newRow("Last-Modified: newer")
+        << reply(200, {}, date) << ifModified << reply(200, {}, later) << true;
     QTest::newRow("neither: the same body")
         << reply(200, {}, {}) << QList<QByteArray>() << reply(200, {}, {}) << false;
     QTest::newRow("neither: another body")

@@ -779,7 +779,8 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     const QDateTime now(QDate(2026, 12, 7), QTime(8, 27, 30));
     Clock::setFixed(now);
     m_server->server()->setDate(now.addSecs(130));
-    Form3->sounds->sRadioButton4->setChecked(true); // a ring: a file whatever the voice folders hold
+    Form3->sounds->sRadioButton4->setChecked(
+        true); // a ring: a file whatever the voice folders hold
     useServer();
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
@@ -789,14 +790,16 @@ void TestServerMode::bellsCanRunOnTheServersClock()
     QVERIFY2(Form1->TrayIcon->toolTip().endsWith(QStringLiteral("\n") + words),
              qPrintable(Form1->TrayIcon->toolTip()));
     Form1->Soob();
-    QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
+    QCOMPARE(Form1->Label1->text(),
+             QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
 
     QCheckBox *serverClock = Form3->server->schoolClock->useServerClock;
     QCOMPARE(serverClock->accessibleName(), QStringLiteral("Звонить по часам сервера"));
     QTest::keyClick(serverClock, Qt::Key_Space);
     QVERIFY(readFlag(Cell::ServerClock));
     Form1->Soob(); // 8:29:40 by the server
-    QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 21 с. в 8:30"));
+    QCOMPARE(Form1->Label1->text(),
+             QStringLiteral("Сервер А\r\nУроки начнутся через 21 с. в 8:30"));
     Clock::setFixed(now.addSecs(20)); // 8:30:00 by the server: the lesson's bell, once
     const qsizetype before = bellPlayer()->played().size();
     Form1->Soob();
@@ -854,7 +857,8 @@ void TestServerMode::serverClockFarOffIsSaidNotFollowed()
              qPrintable(Form1->TrayIcon->toolTip()));
     QCOMPARE(Clock::bellOffsetMs(), 0);
     Form1->Soob();
-    QCOMPARE(Form1->Label1->text(), QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
+    QCOMPARE(Form1->Label1->text(),
+             QStringLiteral("Сервер А\r\nУроки начнутся через 3 мин. в 8:30"));
     dayRunner->journal(QStringLiteral("Проверка")); // stamped with the bells' time
     QCOMPARE(QDir(m_data->path(QStringLiteral("journal"))).entryList(QDir::Files),
              QStringList({ "2026-12.log" }));
@@ -936,23 +940,24 @@ void TestServerMode::publishReachesTheStripWithinAMinute()
         QCOMPARE(answer, QStringLiteral("GET /zvonok/spisok.ini 304"));
 
     QTemporaryDir seat; // the publishing computer's local folder
-    const QStringList list { "Конец", "Конец 2", "---", "Начало", "Начало 2", "---", "Сервер А",
-                             "Сервер Б" };
+    const QStringList list { "Конец",    "Конец 2", "---",      "Начало",
+                             "Начало 2", "---",     "Сервер А", "Сервер Б" };
     const auto publish = [&](const QString &mondayStart) {
         TextFile::writeLines(seat.filePath("spisok.ini"), list);
         TextFile::writeText(seat.filePath("Сервер А.ini"), mondayLesson(mondayStart, "9:15"));
         TextFile::writeText(seat.filePath("Сервер Б.ini"), mondayLesson("10:00", "10:45"));
-        const PublishOutcome outcome = publishSchedules(
-            { "127.0.0.1", QString::number(m_server->server()->handshakePort()), kPublisher,
-              kPublisherPassword },
-            readLocalSchedules(seat.path()));
+        const PublishOutcome outcome
+            = publishSchedules({ "127.0.0.1", QString::number(m_server->server()->handshakePort()),
+                                 kPublisher, kPublisherPassword },
+                               readLocalSchedules(seat.path()));
         QVERIFY2(outcome.published, qPrintable(outcome.message));
     };
     publish("8:20");
     QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 1, 5000);
     QCOMPARE(notices.first().first().toString(), QStringLiteral("Расписание звонков обновлено"));
     QTRY_VERIFY(Form1->Label1->text() != before); // at the next second
-    QVERIFY2(Form1->Label1->text().endsWith(QStringLiteral(" в 8:20")), qPrintable(Form1->Label1->text()));
+    QVERIFY2(Form1->Label1->text().endsWith(QStringLiteral(" в 8:20")),
+             qPrintable(Form1->Label1->text()));
     QVERIFY(TextFile::readLinesCp1251OrUtf8(m_data->path("journal/2026-12.log"))
                 .filter(QStringLiteral("Расписание изменено сервером: Сервер А"))
                 .size()

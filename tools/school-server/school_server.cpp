@@ -90,8 +90,8 @@ QByteArray SchoolServer::handshakeReply() const
     if (!m_handshakeReply.isEmpty())
         return m_handshakeReply;
     // Fields 1 and 3 to 8 and 11 carry nothing the program reads.
-    return "conecschool$" + QByteArray::number(httpPort()) + "$$$$$$$"
-        + m_config.user.toUtf8() + "$" + m_config.password.toUtf8() + "$end$";
+    return "conecschool$" + QByteArray::number(httpPort()) + "$$$$$$$" + m_config.user.toUtf8()
+        + "$" + m_config.password.toUtf8() + "$end$";
 }
 
 void SchoolServer::setHandshakeReply(const QByteArray &reply)
@@ -248,8 +248,7 @@ Account SchoolServer::accountOf(const QByteArray &authorization) const
     return Account::None;
 }
 
-QByteArray SchoolServer::write(const QString &decodedPath, Account account,
-                               const QByteArray &body,
+QByteArray SchoolServer::write(const QString &decodedPath, Account account, const QByteArray &body,
                                const std::function<QByteArray(int, const QByteArray &)> &reply)
 {
     const WritePlace place = writePlaceFor(decodedPath);
@@ -292,8 +291,7 @@ QByteArray SchoolServer::respondTo(const QByteArray &head, const QByteArray &bod
         return reply(405, "Method Not Allowed", {}, {});
     const Account account = accountOf(request->headers.value("authorization"));
     if (account == Account::None)
-        return reply(401, "Unauthorized",
-                            { { "WWW-Authenticate", "Basic realm=\"school\"" } }, {});
+        return reply(401, "Unauthorized", { { "WWW-Authenticate", "Basic realm=\"school\"" } }, {});
     const QString decodedPath = QString::fromUtf8(QByteArray::fromPercentEncoding(
         request->target.left(request->target.indexOf('?') < 0 ? request->target.size()
                                                               : request->target.indexOf('?'))));
@@ -314,8 +312,7 @@ QByteArray SchoolServer::respondTo(const QByteArray &head, const QByteArray &bod
     {
         QMutexLocker lock(&m_mutex);
         if (m_redirects.contains(request->target))
-            return reply(302, "Found",
-                                { { "Location", m_redirects.value(request->target) } }, {});
+            return reply(302, "Found", { { "Location", m_redirects.value(request->target) } }, {});
         if (m_failures.contains(request->target))
             return reply(500, "Internal Server Error", {}, {});
     }

@@ -8,9 +8,9 @@
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
 #include "ui/editor/bell_editor.h"
-#include "ui/settings/scheme_list_editor.h"
 #include "ui/schedule/calendar_window.h"
 #include "ui/server/publish_window.h"
+#include "ui/settings/scheme_list_editor.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -42,8 +42,8 @@ QGroupBox *TForm3::buildBellScheduleBox()
     // What the window writes counts at once: the strip reads the calendar again.
     connect(calendarWindow, &CalendarWindow::calendarWritten, this,
             [this] { m_day->loadSchoolCalendar(); });
-    publishOnServerButton = named(
-        new QPushButton(QStringLiteral("Опубликовать на сервере…"), box), "publishOnServerButton");
+    publishOnServerButton = named(new QPushButton(QStringLiteral("Опубликовать на сервере…"), box),
+                                  "publishOnServerButton");
     publishOnServerButton->setToolTip(
         QStringLiteral("Отправить схемы, список и календарь на сервер школы"));
     publishWindow = new PublishWindow(

@@ -93,8 +93,8 @@ void TForm1::quietDayChanged(bool on)
 void TForm1::showNotice(const QString &text)
 {
     constexpr int kNoticeMs = 8000;
-    TrayIcon->showMessage(QStringLiteral("Звенира \"Велмора\""), text,
-                          QSystemTrayIcon::Information, kNoticeMs);
+    TrayIcon->showMessage(QStringLiteral("Звенира \"Велмора\""), text, QSystemTrayIcon::Information,
+                          kNoticeMs);
     Q_EMIT noticeShown(text);
 }
 
