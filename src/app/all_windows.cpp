@@ -5,6 +5,7 @@
 #include "core/schedule/day_runner.h"
 #include "core/schedule/single_instance.h"
 #include "core/server/server_link.h"
+#include "core/server/status_report.h"
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/common/error_report.h"
@@ -25,6 +26,7 @@
 SettingsModel *settingsModel = nullptr;
 DayRunner *dayRunner = nullptr;
 ServerLink *serverLink = nullptr;
+StatusReport *statusReport = nullptr;
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
 TForm3 *Form3 = nullptr;
@@ -98,6 +100,7 @@ void connectWindows()
     // The tray menu.
     QObject::connect(Form1, &TForm1::settingsWanted, Form3, &TForm3::showSettings);
     QObject::connect(Form1, &TForm1::refreshWanted, Form3, &TForm3::ServLockal);
+    QObject::connect(Form1, &TForm1::computersWanted, Form3, &TForm3::showComputers);
     QObject::connect(Form1, &TForm1::calendarWanted, Form3,
                      [] { Form3->calendarWindow->showCalendar(); });
     QObject::connect(Form1, &TForm1::trayMenuOpen, Form4, &TForm4::pausePlacement);
@@ -171,6 +174,9 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
     Form3 = new TForm3(settingsModel, dayRunner, serverLink, makePlayer);
     connectDayRunner();
     connectServerLink();
+    // After every refresh, once the journal and the tray have told of its changes.
+    statusReport = new StatusReport(dayRunner, serverLink);
+    statusReport->lastProblem = lastErrorShown;
     Form4 = new TForm4(settingsModel);
     Form1->hide(); // until the side panel's first placement shows it
     Form6 = new TForm6;
@@ -195,6 +201,8 @@ void destroyAllWindows()
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+    delete statusReport;
+    statusReport = nullptr;
     delete serverLink;
     serverLink = nullptr;
     delete dayRunner;

@@ -6,6 +6,7 @@
 class DayRunner;
 class ServerLink;
 class SettingsModel;
+class StatusReport;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -20,6 +21,7 @@ enum class StartUp { Run, Skip };
 extern SettingsModel *settingsModel;
 extern DayRunner *dayRunner;
 extern ServerLink *serverLink;
+extern StatusReport *statusReport; // this computer's status file on the server
 
 // The windows, by the names the program has always given them: the time widget (strip), the
 // timetable window, the settings window, the side panel, the message window and the free rooms

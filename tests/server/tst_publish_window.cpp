@@ -2,7 +2,9 @@
 // in local mode only, the server's address from the settings, every control named and reached by
 // the keyboard, the check and the publish against the reference school server, and the password
 // nowhere on disk afterwards.
+#include "core/common/clock.h"
 #include "core/common/globals.h"
+#include "core/server/computer_status.h"
 #include "core/server/publish_files.h"
 #include "core/settings/settings_layout.h"
 #include "core/settings/settings_model.h"
@@ -10,14 +12,19 @@
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/windows_fixture.h"
+#include "ui/server/computers_window.h"
 #include "ui/server/publish_window.h"
 #include "ui/settings/settings_window.h"
+#include "ui/shell/time_widget.h"
 
+#include <QAction>
 #include <QDirIterator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -53,6 +60,8 @@ private Q_SLOTS:
     void offeredInLocalModeOnly();
     void everyControlIsNamedAndReached();
     void checkThenPublish();
+    void overviewOfTheComputers();
+    void trayEntryAsksForTheAccountFirst();
 
 private:
     PublishWindow *openWindow();
@@ -85,6 +94,7 @@ void TestPublishWindow::init()
 
 void TestPublishWindow::cleanup()
 {
+    Clock::useSystem();
     destroyWindows();
     m_data.reset();
     m_server.reset();
@@ -172,6 +182,71 @@ void TestPublishWindow::checkThenPublish()
         const QByteArray bytes = bytesOf(files.next());
         QVERIFY2(!bytes.contains(kPublisherPassword.toUtf8()), qPrintable(files.filePath()));
     }
+}
+
+// Three computers, one not heard of for more than two hours, one with markup in its problem.
+void TestPublishWindow::overviewOfTheComputers()
+{
+    Clock::setFixed(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
+    const auto status = [&](const QString &name, const QString &written, const QString &problem) {
+        ComputerStatus made { name, "2.4", "server", "Основное", "2026-12-14T07:55:00",
+                              "-2", "",    problem,  written };
+        QVERIFY(writeBytes(m_serverRoot.filePath("zvonok/status/" + name + ".txt"),
+                           statusFileBody(made)));
+    };
+    QDir(m_serverRoot.path()).mkpath(QStringLiteral("zvonok/status"));
+    status("pc-3", "2026-12-14T09:59:00", "");
+    status("pc-1", "2026-12-14T07:45:00", "");
+    status("pc-2", "2026-12-14T09:58:00", "<b>Файл не прочитан</b>");
+
+    PublishWindow *window = openWindow();
+    QVERIFY(window);
+    window->user->setText(QStringLiteral("завуч"));
+    window->password->setText(kPublisherPassword);
+    ComputersWindow *overview = Form3->computersWindow;
+    QSignalSpy filled(overview, &ComputersWindow::filled);
+    window->computersButton->click();
+    QVERIFY(overview->isVisible());
+    QCOMPARE(overview->windowTitle(), QStringLiteral("Компьютеры школы"));
+    QVERIFY(filled.wait(10000));
+    QCOMPARE(overview->summary->text(),
+             QStringLiteral("Компьютеров: 3. Без связи больше двух часов: 1."));
+    QTableWidget *table = overview->table;
+    QCOMPARE(table->rowCount(), 3);
+    const auto cell = [table](int row, int column) { return table->item(row, column)->text(); };
+    QCOMPARE(cell(0, 0), QStringLiteral("pc-1")); // by name
+    QCOMPARE(cell(0, 1), QStringLiteral("2026-12-14T07:45:00 — нет связи"));
+    QCOMPARE(cell(1, 1), QStringLiteral("2026-12-14T09:58:00"));
+    QCOMPARE(cell(1, 7), QStringLiteral("<b>Файл не прочитан</b>")); // as text, never markup
+    QCOMPARE(cell(2, 3), QStringLiteral("Основное"));
+    QCOMPARE(cell(2, 5), QStringLiteral("-2"));
+    // Sorted by any column, with a click on its header.
+    QVERIFY(table->isSortingEnabled());
+    table->sortByColumn(1, Qt::DescendingOrder);
+    QCOMPARE(cell(0, 0), QStringLiteral("pc-3"));
+}
+
+void TestPublishWindow::trayEntryAsksForTheAccountFirst()
+{
+    QAction *entry = Form1->computersEntry;
+    QCOMPARE(entry->text(), QStringLiteral("Компьютеры школы"));
+    QVERIFY(entry->isVisible()); // local mode: this seat publishes
+    entry->trigger();
+    QVERIFY(Form3->publishWindow->isVisible());
+    QVERIFY(!Form3->computersWindow->isVisible());
+    QCOMPARE(reportLines(Form3->publishWindow->report),
+             QStringList({ "Введите пользователя и пароль публикации, затем нажмите «Компьютеры "
+                           "школы»" }));
+    Form3->publishWindow->user->setText(QStringLiteral("завуч"));
+    Form3->publishWindow->password->setText(kPublisherPassword);
+    entry->trigger();
+    QVERIFY(Form3->computersWindow->isVisible());
+    QSignalSpy filled(Form3->computersWindow, &ComputersWindow::filled);
+    QVERIFY(filled.wait(10000));
+
+    Switch = 0;
+    Form3->ServLockal();
+    QVERIFY(!entry->isVisible());
 }
 
 QTEST_MAIN(TestPublishWindow)

@@ -7,6 +7,7 @@
 #include "core/common/text_file.h"
 #include "core/schedule/day_runner.h"
 #include "core/schedule/scheme_file.h"
+#include "core/server/computer_status.h"
 #include "core/server/publisher.h"
 #include "core/server/server_link.h"
 #include "core/settings/settings_layout.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QSystemTrayIcon>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -117,6 +119,7 @@ private Q_SLOTS:
     void forwardStepOfTheServersClockRingsTheBellItJumped();
     void serverTextIsShownAsPlainText();
     void publishReachesTheStripWithinAMinute();
+    void statusFileAfterEveryRefresh();
 
 private:
     void useServer();
@@ -971,6 +974,29 @@ void TestServerMode::publishReachesTheStripWithinAMinute()
         5000);
     QTest::qWait(300);
     QCOMPARE(notices.count(), 1);
+}
+
+// Each refresh writes what runs here into the computer's status file, with the reading account.
+void TestServerMode::statusFileAfterEveryRefresh()
+{
+    useServer();
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    const QString file = m_serverRoot.filePath(
+        QStringLiteral("zvonok/status/") + statusFileName(QSysInfo::machineHostName()));
+    QTRY_VERIFY(QFile::exists(file));
+    const ComputerStatus status = parseStatusFile(bytesOf(file));
+    QCOMPARE(status.computer, QSysInfo::machineHostName());
+    QCOMPARE(status.mode, QStringLiteral("server"));
+    QCOMPARE(status.scheme, QStringLiteral("Сервер А"));
+    QCOMPARE(status.written, QStringLiteral("2026-12-07T08:10:00"));
+    QCOMPARE(status.list, QStringLiteral("2026-12-07T08:10:00"));
+    QVERIFY(m_server->server()->writtenFiles().contains(
+        QStringLiteral("zvonok/status/") + statusFileName(QSysInfo::machineHostName())));
+
+    // The next refresh writes it again.
+    Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 12)));
+    Form3->link->Timer2Timer();
+    QTRY_COMPARE(parseStatusFile(bytesOf(file)).written, QStringLiteral("2026-12-07T08:12:00"));
 }
 
 QTEST_MAIN(TestServerMode)

@@ -80,6 +80,9 @@ public:
     void stopMusic();
     void musicTick();
 
+    // The last bell's line as the journal wrote it; empty before the first bell of this run.
+    QString lastBellLine() const;
+
     // A line of the journal of bells, stamped with the bells' time.
     void journal(const QString &text);
     // The journal's line of a start of the program: its mode and data folder.

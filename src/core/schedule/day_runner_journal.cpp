@@ -21,6 +21,11 @@ void DayRunner::journalStartUp()
                      QDir::toNativeSeparators(adr)));
 }
 
+QString DayRunner::lastBellLine() const
+{
+    return m_lastBell.at.isValid() ? BellJournal::bellLine(m_lastBell, adr) : QString();
+}
+
 void DayRunner::noteBellsBeforeRefresh()
 {
     m_bellsBeforeRefresh = todaysBells();

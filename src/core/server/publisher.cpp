@@ -1,62 +1,15 @@
 #include "core/server/publisher.h"
 
 #include "core/schedule/scheme_list.h"
-#include "core/server/blocking_handshake.h"
 #include "core/server/http_fetch.h"
 #include "core/server/http_put.h"
-#include "core/server/ip_address.h"
 
-#include <QUrl>
 #include <optional>
 
 namespace {
 
 const QString kListFile = QStringLiteral("spisok.ini");
 const QString kCalendarFile = QStringLiteral("calendar.ini");
-
-// Where the files go and the reading account the handshake gave.
-struct ServerFolder
-{
-    QString base; // "http://HOST:PORT/zvonok/"
-    QString reader;
-    QString readerPassword;
-
-    QString url(const QString &fileName) const
-    {
-        return base + QString::fromLatin1(QUrl::toPercentEncoding(fileName));
-    }
-};
-
-std::optional<ServerFolder> connectTo(const PublishAccount &account, QString &problem)
-{
-    const auto reply = handshakeAndWait(account.address, account.handshakePort, problem);
-    if (!reply)
-        return std::nullopt;
-    return ServerFolder {
-        QStringLiteral("http://%1:%2/zvonok/").arg(plainAddress(account.address), reply->httpPort),
-        reply->login, reply->password
-    };
-}
-
-QString answerWords(long status)
-{
-    switch (status) {
-    case 0:
-        return QStringLiteral("нет ответа сервера (соединение прервано или истекло время)");
-    case 401:
-        return QStringLiteral("сервер не принял пользователя или пароль (401)");
-    case 403:
-        return QStringLiteral("сервер запретил запись (403)");
-    case 404:
-        return QStringLiteral("на сервере нет такого файла (404)");
-    case 405:
-        return QStringLiteral("сервер не принимает публикацию (405)");
-    case 413:
-        return QStringLiteral("файл больше, чем принимает сервер (413)");
-    default:
-        return QStringLiteral("ответ сервера %1").arg(status);
-    }
-}
 
 QString quoted(const QString &fileName)
 {
@@ -65,7 +18,7 @@ QString quoted(const QString &fileName)
 
 // One file of the server as lines; nothing and the problem when it could not be read. A file the
 // server has not (404) is `absent`.
-std::optional<QStringList> download(const ServerFolder &folder, const QString &fileName,
+std::optional<QStringList> download(const SchoolFolder &folder, const QString &fileName,
                                     bool &absent, QString &problem)
 {
     absent = false;
@@ -89,7 +42,7 @@ std::optional<QStringList> download(const ServerFolder &folder, const QString &f
     return textLines(text);
 }
 
-std::optional<ScheduleFiles> readServer(const ServerFolder &folder, QString &problem)
+std::optional<ScheduleFiles> readServer(const SchoolFolder &folder, QString &problem)
 {
     ScheduleFiles server;
     bool absent = false;
@@ -135,7 +88,7 @@ QStringList textLines(const QString &text)
 CheckOutcome checkPublish(const PublishAccount &account, const LocalSchedules &local)
 {
     CheckOutcome outcome;
-    const auto folder = connectTo(account, outcome.problem);
+    const auto folder = reachSchoolFolder(account, outcome.problem);
     if (!folder)
         return outcome;
     const auto server = readServer(*folder, outcome.problem);
@@ -152,7 +105,7 @@ PublishOutcome publishSchedules(const PublishAccount &account, const LocalSchedu
         return outcome;
     }
     QString problem;
-    const auto folder = connectTo(account, problem);
+    const auto folder = reachSchoolFolder(account, problem);
     if (!folder) {
         outcome.message = problem + QStringLiteral(". Ничего не отправлено.");
         return outcome;

@@ -6,17 +6,10 @@
 #pragma once
 
 #include "core/server/publish_files.h"
+#include "core/server/school_folder.h"
 
 #include <QString>
 #include <QStringList>
-
-struct PublishAccount
-{
-    QString address; // the server's address and handshake port, as the settings hold them
-    QString handshakePort;
-    QString user; // the publishing account
-    QString password;
-};
 
 struct CheckOutcome
 {

@@ -31,6 +31,7 @@ MessageSink errorSink = showErrorBox;
 MessageSink informSink = showInformBox;
 QSet<QString> reported;
 bool inUserAction = false;
+QString lastShown;
 
 } // namespace
 
@@ -39,12 +40,19 @@ void reportError(const QString &message)
     if (reported.contains(message) && !inUserAction)
         return;
     reported.insert(message);
+    lastShown = message;
     errorSink(message);
 }
 
 void showError(const QString &message)
 {
+    lastShown = message;
     errorSink(message);
+}
+
+QString lastErrorShown()
+{
+    return lastShown;
 }
 
 UserAction::UserAction(bool byUser) : m_previous(inUserAction)
@@ -76,6 +84,7 @@ void setErrorReport(MessageSink sink)
 {
     errorSink = sink ? sink : showErrorBox;
     reported.clear();
+    lastShown.clear();
 }
 
 void setInformReport(MessageSink sink)

@@ -13,6 +13,9 @@ void reportError(const QString &message);
 // Shows an error whatever was shown before: the caller knows it is a new failure.
 void showError(const QString &message);
 
+// The last error shown this run, for the computer's status on the school server; empty when none.
+QString lastErrorShown();
+
 // While one lives, the program is handling the user's own click or key: its errors are always
 // shown, so a second failed attempt is never met with silence.
 class UserAction

@@ -1,7 +1,7 @@
 #include "ui/server/publish_window.h"
 
-#include "core/server/curl_api.h"
 #include "core/settings/settings_model.h"
+#include "ui/common/background_work.h"
 #include "ui/common/named_control.h"
 
 #include <QFormLayout>
@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -37,7 +36,7 @@ PublishWindow::PublishWindow(SettingsModel *settings, std::function<QString()> l
     : QWidget(parent,
               Qt::Window | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint),
-      m_settings(settings), m_localFolder(std::move(localFolder))
+      m_settings(settings), m_localFolder(std::move(localFolder)), m_work(new BackgroundWork(this))
 {
     setObjectName(QStringLiteral("PublishWindow"));
     setWindowTitle(QStringLiteral("Публикация на сервере школы"));
@@ -74,13 +73,15 @@ PublishWindow::PublishWindow(SettingsModel *settings, std::function<QString()> l
     connect(publishButton, &QPushButton::clicked, this, &PublishWindow::publish);
     connect(computersButton, &QPushButton::clicked, this, &PublishWindow::computersWanted);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_work, &BackgroundWork::busyChanged, this, [this](bool busy) {
+        for (QPushButton *each : { checkButton, publishButton, computersButton })
+            each->setEnabled(!busy);
+    });
 }
 
-PublishWindow::~PublishWindow()
+bool PublishWindow::working() const
 {
-    // The work is bounded by its requests' deadlines; the window outlives it.
-    if (m_work)
-        m_work->wait();
+    return m_work->busy();
 }
 
 void PublishWindow::showPublishing()
@@ -98,6 +99,12 @@ void PublishWindow::showPublishing()
 PublishAccount PublishWindow::account() const
 {
     return { address->text().trimmed(), port->text().trimmed(), user->text(), password->text() };
+}
+
+void PublishWindow::askForAccount()
+{
+    showLines({ QStringLiteral("Введите пользователя и пароль публикации, затем нажмите "
+                               "«Компьютеры школы»") });
 }
 
 void PublishWindow::check()
@@ -146,20 +153,11 @@ void PublishWindow::runAway(const QString &doing, std::function<void()> work,
 {
     if (working())
         return;
-    curlApi(); // loaded here, not first on the work's thread
     showLines({ doing });
-    for (QPushButton *each : { checkButton, publishButton, computersButton })
-        each->setEnabled(false);
-    m_work = QThread::create(std::move(work));
-    connect(m_work, &QThread::finished, this, [this, show = std::move(show)] {
-        m_work->deleteLater();
-        m_work = nullptr;
-        for (QPushButton *each : { checkButton, publishButton, computersButton })
-            each->setEnabled(true);
+    m_work->run(std::move(work), [this, show = std::move(show)] {
         show();
         Q_EMIT workDone();
     });
-    m_work->start();
 }
 
 void PublishWindow::showLines(const QStringList &lines)

@@ -9,11 +9,11 @@
 #include <QWidget>
 #include <functional>
 
+class BackgroundWork;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QThread;
 class SettingsModel;
 
 class PublishWindow : public QWidget
@@ -22,13 +22,14 @@ class PublishWindow : public QWidget
 public:
     // `localFolder` gives the folder of the local schedules.
     PublishWindow(SettingsModel *settings, std::function<QString()> localFolder, QWidget *parent);
-    ~PublishWindow() override;
 
     // The server's address and port from the settings, then the window in front.
     void showPublishing();
     // The account as the fields hold it, for the overview of the computers.
     PublishAccount account() const;
-    bool working() const { return m_work != nullptr; }
+    bool working() const;
+    // Says the account is needed for the overview of the computers.
+    void askForAccount();
 
     QLineEdit *address; // "Адрес сервера"
     QLineEdit *port; // "Порт"
@@ -54,5 +55,5 @@ private:
 
     SettingsModel *m_settings;
     std::function<QString()> m_localFolder;
-    QThread *m_work = nullptr;
+    BackgroundWork *m_work;
 };

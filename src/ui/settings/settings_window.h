@@ -10,6 +10,7 @@
 
 class BellEditor;
 class CalendarWindow;
+class ComputersWindow;
 class DayRunner;
 class PublishWindow;
 class QAction;
@@ -71,6 +72,10 @@ public:
     CalendarWindow *calendarWindow; // the school calendar's own window
     QPushButton *publishOnServerButton; // "Опубликовать на сервере…", in local mode
     PublishWindow *publishWindow; // "Публикация на сервере школы"
+    ComputersWindow *computersWindow; // "Компьютеры школы"
+    // The overview with the publishing window's account; the publishing window first when it
+    // has none yet.
+    void showComputers();
 
     // Scheme list and scheme files of the current mode folder.
     // Reads the list and brings a scheme into force; after a download of the list, with

@@ -9,6 +9,7 @@
 #include "ui/common/pictures.h"
 #include "ui/editor/bell_editor.h"
 #include "ui/schedule/calendar_window.h"
+#include "ui/server/computers_window.h"
 #include "ui/server/publish_window.h"
 #include "ui/settings/scheme_list_editor.h"
 
@@ -24,6 +25,17 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+void TForm3::showComputers()
+{
+    const PublishAccount account = publishWindow->account();
+    if (account.user.isEmpty() || account.password.isEmpty()) {
+        publishWindow->showPublishing();
+        publishWindow->askForAccount();
+        return;
+    }
+    computersWindow->showComputers(account);
+}
 
 QGroupBox *TForm3::buildBellScheduleBox()
 {
@@ -50,6 +62,8 @@ QGroupBox *TForm3::buildBellScheduleBox()
         m_settings, [] { return QDir(adr).filePath(QStringLiteral("local")); }, this);
     connect(publishOnServerButton, &QPushButton::clicked, publishWindow,
             &PublishWindow::showPublishing);
+    computersWindow = new ComputersWindow(this);
+    connect(publishWindow, &PublishWindow::computersWanted, this, &TForm3::showComputers);
     auto *schoolRow = new QHBoxLayout;
     schoolRow->addWidget(calendarButton);
     schoolRow->addWidget(publishOnServerButton);

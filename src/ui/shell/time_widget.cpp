@@ -101,6 +101,7 @@ void TForm1::offerServerEntries(bool offered)
 {
     mas_popup_men[2]->setEnabled(offered);
     mas_popup_men[3]->setEnabled(offered);
+    computersEntry->setVisible(!offered);
 }
 
 void TForm1::showStatus(const QString &text, DayRunner::Showing showing)

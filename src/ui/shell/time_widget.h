@@ -37,6 +37,7 @@ public:
     QSystemTrayIcon *TrayIcon;
     QMenu *PopupVCL; // the tray icon's menu
     QAction *quietDayEntry = nullptr; // "Без звонков сегодня" in the menu's "Звонки"
+    QAction *computersEntry = nullptr; // "Компьютеры школы" there, in local mode
     bool overFullScreen = false; // hidden while a full-screen window is active
     // Whether a window the strip stays hidden behind is open (settings, timetable).
     std::function<bool()> behindOtherWindows = [] { return false; };
@@ -73,7 +74,8 @@ public:
     // The settings window closed on an empty list: the strip says so, unless it tells of the
     // server link.
     void showEmptyList();
-    // "Расписание уроков" and "Меню" in the tray menu, which only a server has.
+    // "Расписание уроков" and "Меню" in the tray menu, which only a server has; "Компьютеры
+    // школы" in local mode, where schedules are published from.
     void offerServerEntries(bool offered);
     bool trayMenuShown() const;
     void showArrows(bool whiteText);
@@ -103,6 +105,7 @@ Q_SIGNALS:
     void calendarWanted();
     void trayMenuOpen(bool open);
     void noticeShown(const QString &text);
+    void computersWanted(); // the overview of the school's computers
 
 private:
     void buildTray();

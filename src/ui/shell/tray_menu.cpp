@@ -62,6 +62,9 @@ void TForm1::buildTray()
     entry(bells, QStringLiteral("Обновить"), "N6");
     entry(bells, QStringLiteral("Календарь"), "N7");
     entry(bells, QStringLiteral("Журнал звонков"), "N8");
+    // The school's computers, for the seat that publishes (local mode).
+    computersEntry = named(bells->addAction(QStringLiteral("Компьютеры школы")), "computersEntry");
+    connect(computersEntry, &QAction::triggered, this, &TForm1::computersWanted);
     quietDayEntry = named(bells->addAction(QuietDay::kName), "N9");
     quietDayEntry->setCheckable(true);
     // However the entry changes (a click, the keyboard, an accessibility action).
