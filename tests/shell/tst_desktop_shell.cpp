@@ -342,7 +342,8 @@ void TestDesktopShell::trayMenuEntriesAndPlacementPause()
     for (QAction *action : Form1->PopupVCL->actions().first()->menu()->actions())
         bells << action->objectName() + QLatin1Char('=') + action->text();
     QCOMPARE(bells, QStringList({ "N5=Настройка", "N6=Обновить", "N7=Календарь",
-                                  "N8=Журнал звонков", "N9=Без звонков сегодня" }));
+                                  "N8=Журнал звонков", "computersEntry=Компьютеры школы",
+                                  "N9=Без звонков сегодня" }));
     QVERIFY(!Form1->TrayIcon->icon().isNull()); // drawn when the folder has no logo.ico
     QCOMPARE(Form1->TrayIcon->toolTip(), QStringLiteral("Звенира \"Велмора\""));
 

@@ -5,10 +5,12 @@
 #include "core/schedule/day_runner.h"
 #include "core/server/http_fetch.h"
 #include "core/server/http_put.h"
+#include "core/server/refresh_budget.h"
 #include "core/server/server_link.h"
 
 #include <QCoreApplication>
 #include <QSysInfo>
+#include <algorithm>
 
 namespace {
 
@@ -44,8 +46,10 @@ void StatusReport::send()
 {
     if (Switch != 0)
         return;
-    FetchLimits limits;
-    limits.timeoutMs = kSendMs;
+    // Within what is left of the refresh that brought it, and a second at most.
+    const RefreshBudget budget;
+    FetchLimits limits = budget.limits(kComputerStatusMaxBytes);
+    limits.timeoutMs = std::min(limits.timeoutMs, kSendMs);
     httpPut(
         serverFileUrl(QStringLiteral("zvonok/status"), statusFileName(QSysInfo::machineHostName())),
         statusFileBody(current()), login_HTTP, pas_HTTP, limits);
