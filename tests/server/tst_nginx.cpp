@@ -3,7 +3,11 @@
 // room list and a menu through them; nginx asks for the password and serves nothing else.
 #include "core/common/globals.h"
 #include "core/server/http_fetch.h"
+#include "core/common/text_file.h"
+#include "core/server/computers_overview.h"
 #include "core/server/http_put.h"
+#include "core/server/list_watch.h"
+#include "core/server/publisher.h"
 #include "school_server_thread.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
@@ -76,6 +80,7 @@ private Q_SLOTS:
     void eachAccountWritesOnlyItsOwnFiles_data();
     void eachAccountWritesOnlyItsOwnFiles();
     void statusListingIsJsonForThePublisher();
+    void publishAndOverviewThroughTheSite();
 
 private:
     QTemporaryDir m_prefix; // nginx's configuration, logs and files
@@ -303,6 +308,63 @@ void TestNginx::statusListingIsJsonForThePublisher()
     QVERIFY(
         headOf(m_port, "/zvonok/status/pc-9.txt", (kPublisher + ":" + kPublisherPassword).toUtf8())
             .startsWith("HTTP/1.1 200"));
+}
+
+// The publishing window's work against the site: the check, the publish read back, the list
+// asked for again at the cost of a 304, and the overview of the computers.
+void TestNginx::publishAndOverviewThroughTheSite()
+{
+    QTemporaryDir seat;
+    const QStringList list { "Конец", "", "---", "Начало", "", "---", "Основное", "Короткое" };
+    const QStringList main { "8:00:8:45:10: : : : : : :" };
+    const QStringList shortDay { "8:00:8:30:5: : : : : : :" };
+    TextFile::writeLines(seat.filePath("spisok.ini"), list);
+    TextFile::writeLines(seat.filePath("Основное.ini"), main);
+    TextFile::writeLines(seat.filePath("Короткое.ini"), shortDay);
+    PublishAccount account { "127.0.0.1", QString::number(m_handshake->server()->handshakePort()),
+                             kPublisher, kPublisherPassword };
+    const CheckOutcome check = checkPublish(account, readLocalSchedules(seat.path()));
+    QCOMPARE(check.problem, QString());
+    QVERIFY2(check.lines.contains(QStringLiteral("Схема «Короткое»: новая")),
+             qPrintable(check.lines.join('\n')));
+
+    PublishAccount wrong = account;
+    wrong.password = QStringLiteral("guess");
+    QCOMPARE(publishSchedules(wrong, readLocalSchedules(seat.path())).message,
+             QStringLiteral("Файл «Основное.ini» не опубликован: сервер не принял пользователя "
+                            "или пароль (401). Ничего не отправлено."));
+
+    const QString listUrl = QStringLiteral("http://127.0.0.1:%1/zvonok/spisok.ini").arg(m_port);
+    const RawReply before = fetchRaw(listUrl, kUser, kPassword);
+    const PublishOutcome outcome = publishSchedules(account, readLocalSchedules(seat.path()));
+    QVERIFY2(outcome.published, qPrintable(outcome.message));
+    const QDir www(QDir(m_prefix.path()).filePath("www/zvonok"));
+    QCOMPARE(bytesOf(www.filePath("spisok.ini")), uploadBody(list));
+    QCOMPARE(bytesOf(www.filePath("Короткое.ini")), uploadBody(shortDay));
+    QCOMPARE(bytesOf(www.filePath("calendar.ini")), QByteArray()); // no calendar here
+    QCOMPARE(checkPublish(account, readLocalSchedules(seat.path())).lines,
+             QStringList({ "Схема «Основное»: без изменений", "Схема «Короткое»: без изменений" }));
+
+    // The minute's question: the old validators see the publish, the new ones cost a 304.
+    ListWatch watch;
+    watch.remember(before);
+    QVERIFY(!watch.conditions().isEmpty());
+    const RawReply changed = fetchRaw(listUrl, kUser, kPassword, {}, watch.conditions());
+    QVERIFY(watch.changed(changed));
+    watch.remember(changed);
+    const RawReply same = fetchRaw(listUrl, kUser, kPassword, {}, watch.conditions());
+    QCOMPARE(same.status, 304L);
+    QVERIFY(!watch.changed(same));
+
+    QVERIFY(httpPut(QStringLiteral("http://127.0.0.1:%1/zvonok/status/pc-7.txt").arg(m_port),
+                    "computer=pc-7\nwritten=2026-12-14T08:00:00\n", kUser, kPassword)
+                .written());
+    const ComputersOverview overview = readComputersOverview(account);
+    QCOMPARE(overview.problem, QString());
+    QStringList computers;
+    for (const ComputerRow &row : overview.rows)
+        computers << row.status.computer;
+    QVERIFY2(computers.contains(QStringLiteral("pc-7")), qPrintable(computers.join(',')));
 }
 
 QTEST_MAIN(TestNginx)
