@@ -2,9 +2,9 @@
 // school-server --handshake-only: the program downloads the list, the schemes, a timetable, the
 // room list and a menu through them; nginx asks for the password and serves nothing else.
 #include "core/common/globals.h"
-#include "core/server/http_fetch.h"
 #include "core/common/text_file.h"
 #include "core/server/computers_overview.h"
+#include "core/server/http_fetch.h"
 #include "core/server/http_put.h"
 #include "core/server/list_watch.h"
 #include "core/server/publisher.h"
