@@ -8,6 +8,7 @@
 #include "core/server/http_put.h"
 #include "core/server/list_watch.h"
 #include "core/server/publisher.h"
+#include "nginx_site.h"
 #include "school_server_thread.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
@@ -19,14 +20,12 @@
 #include <QDir>
 #include <QListWidget>
 #include <QLocale>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -38,13 +37,6 @@ const QString kTimetable
     = QStringLiteral("rasp||Гимназия||1||2||5А$5Б$||Математика$12$Иванова А.А.$"
                      "Русский язык$14$Петров П.П.$|");
 const QString kMenu = QStringLiteral("<html><body><h1>Меню на 7 декабря</h1></body></html>\n");
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // The head of a raw GET, to see what nginx itself answers.
 QByteArray headOf(quint16 port, const QByteArray &path, const QByteArray &credentials)
@@ -83,8 +75,8 @@ private Q_SLOTS:
     void publishAndOverviewThroughTheSite();
 
 private:
-    QTemporaryDir m_prefix; // nginx's configuration, logs and files
-    QProcess m_nginx;
+    NginxSite m_site { QStringLiteral(BELLS_NGINX), QStringLiteral(BELLS_NGINX_SITE),
+                       { kUser, kPassword, kPublisher, kPublisherPassword } };
     quint16 m_port = 0;
     std::unique_ptr<SchoolServerThread> m_handshake;
     std::unique_ptr<TempDataFolder> m_data;
@@ -93,10 +85,13 @@ private:
 void TestNginx::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    const QDir prefix(m_prefix.path());
+    QString error;
+    QVERIFY2(m_site.start(error), qPrintable(error));
+    m_port = m_site.port();
+    const QDir www(m_site.www());
     const auto publish = [&](const QString &path, const QByteArray &bytes) {
-        QVERIFY(prefix.mkpath(QFileInfo(prefix.filePath("www/" + path)).path()));
-        QVERIFY(writeBytes(prefix.filePath("www/" + path), bytes));
+        QVERIFY(www.mkpath(QFileInfo(www.filePath(path)).path()));
+        QVERIFY(writeBytes(www.filePath(path), bytes));
     };
     publish("zvonok/spisok.ini", "Конец\nКонец 2\n---\nНачало\nНачало 2\n---\nОсновное\n");
     publish("zvonok/Основное.ini", "8:30:9:15:45:10:" + QByteArray(" :").repeated(36) + "\n");
@@ -105,52 +100,6 @@ void TestNginx::initTestCase()
     publish("raspisanie/kab.ini", "12/14/21/Спортзал/");
     publish("menu/07.12.2026.ini", kMenu.toUtf8());
     publish("secret.txt", "not for the program");
-    QVERIFY(
-        writeBytes(prefix.filePath("bells.htpasswd"), (kUser + ":{PLAIN}" + kPassword).toUtf8()));
-    QVERIFY(writeBytes(prefix.filePath("bells-publish.htpasswd"),
-                       (kPublisher + ":{PLAIN}" + kPublisherPassword).toUtf8()));
-    QVERIFY(prefix.mkpath(QStringLiteral("www/zvonok/status")));
-
-    // The shipped site, with this test's port, folder and password file.
-    QFile shipped(QStringLiteral(BELLS_NGINX_SITE));
-    QVERIFY(shipped.open(QIODevice::ReadOnly));
-    QString site = QString::fromUtf8(shipped.readAll());
-    m_port = freePort();
-    for (const auto &[from, to] : QList<std::pair<QString, QString>> {
-             { "listen 8080;", QStringLiteral("listen 127.0.0.1:%1;").arg(m_port) },
-             { "root /srv/bells;", "root " + prefix.filePath("www") + ";" },
-             { "/etc/nginx/bells.htpasswd;", prefix.filePath("bells.htpasswd") + ";" },
-             { "/etc/nginx/bells-publish.htpasswd;",
-               prefix.filePath("bells-publish.htpasswd") + ";" } }) {
-        QVERIFY2(site.contains(from), qPrintable(from));
-        site.replace(from, to);
-    }
-    QVERIFY(writeBytes(prefix.filePath("site.conf"), site.toUtf8()));
-    const QString temp = prefix.filePath("temp");
-    QString main = QStringLiteral("%1worker_processes 1;\npid %2/nginx.pid;\n"
-                                  "events { worker_connections 64; }\n"
-                                  "http {\n    access_log off;\n")
-                       .arg(geteuid() == 0 ? "user root;\n" : "", m_prefix.path());
-    for (const char *kind : { "client_body", "proxy", "fastcgi", "uwsgi", "scgi" })
-        main += QStringLiteral("    %1_temp_path %2/%1;\n").arg(QLatin1String(kind), temp);
-    main += "    include " + prefix.filePath("site.conf") + ";\n}\n";
-    QVERIFY(prefix.mkpath(temp));
-    QVERIFY(writeBytes(prefix.filePath("nginx.conf"), main.toUtf8()));
-
-    m_nginx.setProcessChannelMode(QProcess::MergedChannels);
-    m_nginx.start(QStringLiteral(BELLS_NGINX),
-                  { "-p", m_prefix.path(), "-c", prefix.filePath("nginx.conf"), "-e",
-                    prefix.filePath("error.log"), "-g", "daemon off;" });
-    QVERIFY2(m_nginx.waitForStarted(5000), qPrintable(m_nginx.errorString()));
-    bool up = false;
-    for (int i = 0; i < 100 && !up && m_nginx.state() == QProcess::Running; ++i) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, m_port);
-        up = probe.waitForConnected(100);
-        if (!up)
-            QTest::qWait(50);
-    }
-    QVERIFY2(up, m_nginx.readAll().constData());
 
     SchoolServerConfig handshake;
     handshake.handshakeOnly = true;
@@ -164,8 +113,6 @@ void TestNginx::initTestCase()
 void TestNginx::cleanupTestCase()
 {
     m_handshake.reset();
-    m_nginx.terminate();
-    m_nginx.waitForFinished(5000);
 }
 
 void TestNginx::init()
@@ -288,7 +235,7 @@ void TestNginx::eachAccountWritesOnlyItsOwnFiles()
                       .arg(QString::fromLatin1(QUrl::toPercentEncoding(path, "/."))),
                   body, user, password);
     QVERIFY2(status.contains(result.status), QByteArray::number(int(result.status)).constData());
-    const QString file = QDir(m_prefix.path()).filePath("www" + path);
+    const QString file = QDir(m_site.www()).filePath(path.mid(1));
     QCOMPARE(bytesOf(file) == body, written);
 }
 
@@ -338,7 +285,7 @@ void TestNginx::publishAndOverviewThroughTheSite()
     const RawReply before = fetchRaw(listUrl, kUser, kPassword);
     const PublishOutcome outcome = publishSchedules(account, readLocalSchedules(seat.path()));
     QVERIFY2(outcome.published, qPrintable(outcome.message));
-    const QDir www(QDir(m_prefix.path()).filePath("www/zvonok"));
+    const QDir www(QDir(m_site.www()).filePath("zvonok"));
     QCOMPARE(bytesOf(www.filePath("spisok.ini")), uploadBody(list));
     QCOMPARE(bytesOf(www.filePath("Короткое.ini")), uploadBody(shortDay));
     QCOMPARE(bytesOf(www.filePath("calendar.ini")), QByteArray()); // no calendar here
