@@ -25,8 +25,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-NginxSite::NginxSite(const QString &nginxProgram, const QString &siteFile,
-                     const Accounts &accounts)
+NginxSite::NginxSite(const QString &nginxProgram, const QString &siteFile, const Accounts &accounts)
     : m_program(nginxProgram), m_site(siteFile), m_accounts(accounts)
 {
 }
@@ -51,8 +50,9 @@ bool NginxSite::start(QString &error)
         prefix.mkpath(QLatin1String(folder));
     if (!writeFile(prefix.filePath("bells.htpasswd"),
                    (m_accounts.user + ":{PLAIN}" + m_accounts.password).toUtf8())
-        || !writeFile(prefix.filePath("bells-publish.htpasswd"),
-                      (m_accounts.publisher + ":{PLAIN}" + m_accounts.publisherPassword).toUtf8())) {
+        || !writeFile(
+            prefix.filePath("bells-publish.htpasswd"),
+            (m_accounts.publisher + ":{PLAIN}" + m_accounts.publisherPassword).toUtf8())) {
         error = QStringLiteral("cannot write the password files");
         return false;
     }
@@ -92,8 +92,9 @@ bool NginxSite::start(QString &error)
     }
 
     m_nginx.setProcessChannelMode(QProcess::MergedChannels);
-    m_nginx.start(m_program, { "-p", m_prefix.path(), "-c", prefix.filePath("nginx.conf"), "-e",
-                               prefix.filePath("error.log"), "-g", "daemon off;" });
+    m_nginx.start(m_program,
+                  { "-p", m_prefix.path(), "-c", prefix.filePath("nginx.conf"), "-e",
+                    prefix.filePath("error.log"), "-g", "daemon off;" });
     if (!m_nginx.waitForStarted(5000)) {
         error = m_nginx.errorString();
         return false;
