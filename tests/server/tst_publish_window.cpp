@@ -215,8 +215,8 @@ void TestPublishWindow::overviewOfTheComputers()
     QCOMPARE(table->rowCount(), 3);
     const auto cell = [table](int row, int column) { return table->item(row, column)->text(); };
     QCOMPARE(cell(0, 0), QStringLiteral("pc-1")); // by name
-    QCOMPARE(cell(0, 1), QStringLiteral("2026-12-14T07:45:00 — нет связи"));
-    QCOMPARE(cell(1, 1), QStringLiteral("2026-12-14T09:58:00"));
+    QCOMPARE(cell(0, 1), QStringLiteral("2026-12-14 07:45:00 — нет связи"));
+    QCOMPARE(cell(1, 1), QStringLiteral("2026-12-14 09:58:00"));
     QCOMPARE(cell(1, 7), QStringLiteral("<b>Файл не прочитан</b>")); // as text, never markup
     QCOMPARE(cell(2, 3), QStringLiteral("Основное"));
     QCOMPARE(cell(2, 5), QStringLiteral("-2"));

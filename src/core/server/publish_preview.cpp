@@ -88,12 +88,17 @@ QStringList publishPreview(const ScheduleFiles &local, const ScheduleFiles &serv
         theirCommon.removeIf([&](const QString &name) { return !ours.names.contains(name); });
         if (common != theirCommon)
             lines << QStringLiteral("Список: другой порядок схем");
+        // Two lines after the lessons, two before them: said by where each stands.
+        static const QStringList places { QStringLiteral("после уроков, строка 1"),
+                                          QStringLiteral("после уроков, строка 2"),
+                                          QStringLiteral("до уроков, строка 1"),
+                                          QStringLiteral("до уроков, строка 2") };
         for (int i = 0; i < 4; ++i) {
             const QString mine = messageOrDefault(i, ours.messages[i]);
             const QString other = messageOrDefault(i, theirs.messages[i]);
             if (mine != other)
-                lines << QStringLiteral("Список: сообщение %1 вместо %2")
-                             .arg(quoted(mine), quoted(other));
+                lines << QStringLiteral("Список: сообщение %1: %2 вместо %3")
+                             .arg(places.at(i), quoted(mine), quoted(other));
         }
     }
     const QStringList ourRules = ruleLines(local.calendar);

@@ -16,6 +16,15 @@ namespace {
 
 enum Column { Name, LastSeen, Version, Scheme, List, ClockOffset, LastBell, Problem, Columns };
 
+// "2026-12-14T08:35:00" as "2026-12-14 08:35:00": read more easily, sorted the same.
+QString readable(const QString &isoTime)
+{
+    QString shown = isoTime;
+    if (shown.size() == 19 && shown.at(10) == QLatin1Char('T'))
+        shown[10] = QLatin1Char(' ');
+    return shown;
+}
+
 QPushButton *button(const QString &caption, const char *name)
 {
     auto *made = named(new QPushButton(caption), name);
@@ -47,7 +56,9 @@ ComputersWindow::ComputersWindow(QWidget *parent)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setTabKeyNavigation(false); // Tab leaves the table for the buttons
     table->horizontalHeader()->setStretchLastSection(true);
-    table->setMinimumSize(900, 300);
+    table->setMinimumSize(1040, 300);
+    // A long journal line or problem is cut in its cell and read whole in its tooltip.
+    table->horizontalHeader()->setMaximumSectionSize(300);
     refreshButton = button(QStringLiteral("Обновить"), "refreshButton");
     closeButton = button(QStringLiteral("Закрыть"), "closeButton");
     connect(refreshButton, &QPushButton::clicked, this, &ComputersWindow::read);
@@ -102,13 +113,14 @@ void ComputersWindow::fill(const ComputersOverview &overview)
         QString name = status.computer;
         if (name.isEmpty())
             name = computer.fileName.chopped(4); // without ".txt"
-        const QString seen = stale ? QStringLiteral("%1 — нет связи").arg(status.written).trimmed()
-                                   : status.written;
+        const QString written = readable(status.written);
+        const QString seen
+            = stale ? QStringLiteral("%1 — нет связи").arg(written).trimmed() : written;
         const QStringList cells { name,
                                   seen,
                                   status.version,
                                   status.scheme,
-                                  status.list,
+                                  readable(status.list),
                                   status.clockOffsetS,
                                   status.lastBell,
                                   computer.unread.isEmpty() ? status.problem : computer.unread };

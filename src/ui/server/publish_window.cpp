@@ -154,6 +154,8 @@ void PublishWindow::runAway(const QString &doing, std::function<void()> work,
     if (working())
         return;
     showLines({ doing });
+    // The keyboard stays where the outcome will be read, not on a button turned off meanwhile.
+    report->setFocus();
     m_work->run(std::move(work), [this, show = std::move(show)] {
         show();
         Q_EMIT workDone();
