@@ -24,13 +24,6 @@ namespace {
 
 constexpr int kLineRole = Qt::UserRole;
 
-QPushButton *button(const QString &caption, const char *name)
-{
-    auto *made = named(new QPushButton(caption), name);
-    made->setAccessibleName(caption);
-    return made;
-}
-
 } // namespace
 
 CalendarWindow::CalendarWindow(std::function<QStringList()> schemeNames, QWidget *parent)
@@ -66,10 +59,10 @@ CalendarWindow::CalendarWindow(std::function<QStringList()> schemeNames, QWidget
     unreadLines->setStyleSheet(QStringLiteral("color: #B00000"));
     unreadLines->hide();
 
-    addButton = button(QStringLiteral("Добавить"), "addButton");
-    changeButton = button(QStringLiteral("Изменить"), "changeButton");
-    deleteButton = button(QStringLiteral("Удалить"), "deleteButton");
-    closeButton = button(QStringLiteral("Закрыть"), "closeButton");
+    addButton = namedButton(QStringLiteral("Добавить"), "addButton");
+    changeButton = namedButton(QStringLiteral("Изменить"), "changeButton");
+    deleteButton = namedButton(QStringLiteral("Удалить"), "deleteButton");
+    closeButton = namedButton(QStringLiteral("Закрыть"), "closeButton");
     connect(addButton, &QPushButton::clicked, this, &CalendarWindow::addRule);
     connect(changeButton, &QPushButton::clicked, this, &CalendarWindow::changeRule);
     connect(deleteButton, &QPushButton::clicked, this, &CalendarWindow::deleteRule);
@@ -143,9 +136,10 @@ void CalendarWindow::reload(int currentLine)
 void CalendarWindow::fillTable(int currentLine)
 {
     QList<CalendarRule> byDate = m_rules;
-    std::stable_sort(byDate.begin(), byDate.end(), [](const CalendarRule &a, const CalendarRule &b) {
-        return a.from != b.from ? a.from < b.from : a.to < b.to;
-    });
+    std::stable_sort(byDate.begin(), byDate.end(),
+                     [](const CalendarRule &a, const CalendarRule &b) {
+                         return a.from != b.from ? a.from < b.from : a.to < b.to;
+                     });
     const std::optional<CalendarRule> today = calendarRuleFor(m_rules, Clock::bellTime().date());
     const int todayLine = today ? today->line : -1;
     if (currentLine < 0)
@@ -204,8 +198,8 @@ void CalendarWindow::addRule()
     connect(dialog, &QDialog::accepted, this, [this, dialog, readAs = m_lines] {
         const QString line = schoolCalendarLine(dialog->rule());
         // A new rule goes last, so it wins over the rules already there for its days.
-        writeLines(readAs, [&](QStringList &lines) { lines << line; },
-                   static_cast<int>(readAs.size()));
+        writeLines(
+            readAs, [&](QStringList &lines) { lines << line; }, static_cast<int>(readAs.size()));
     });
     dialog->open();
 }
@@ -220,7 +214,8 @@ void CalendarWindow::changeRule()
     dialog->setRule(*rule);
     connect(dialog, &QDialog::accepted, this, [this, dialog, line, readAs = m_lines] {
         const QString text = schoolCalendarLine(dialog->rule());
-        writeLines(readAs, [&](QStringList &lines) { lines[line] = text; }, line);
+        writeLines(
+            readAs, [&](QStringList &lines) { lines[line] = text; }, line);
     });
     dialog->open();
 }
@@ -246,7 +241,8 @@ void CalendarWindow::deleteRule()
     question->setEscapeButton(no);
     connect(yes, &QPushButton::clicked, this, [this, line, readAs = m_lines] {
         const int row = table->currentRow();
-        writeLines(readAs, [&](QStringList &lines) { lines.removeAt(line); }, -1);
+        writeLines(
+            readAs, [&](QStringList &lines) { lines.removeAt(line); }, -1);
         table->setCurrentCell(qMin(row, table->rowCount() - 1), 0);
     });
     question->open();

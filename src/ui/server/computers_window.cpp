@@ -25,13 +25,6 @@ QString readable(const QString &isoTime)
     return shown;
 }
 
-QPushButton *button(const QString &caption, const char *name)
-{
-    auto *made = named(new QPushButton(caption), name);
-    made->setAccessibleName(caption);
-    return made;
-}
-
 } // namespace
 
 ComputersWindow::ComputersWindow(QWidget *parent)
@@ -59,8 +52,8 @@ ComputersWindow::ComputersWindow(QWidget *parent)
     table->setMinimumSize(1040, 300);
     // A long journal line or problem is cut in its cell and read whole in its tooltip.
     table->horizontalHeader()->setMaximumSectionSize(300);
-    refreshButton = button(QStringLiteral("Обновить"), "refreshButton");
-    closeButton = button(QStringLiteral("Закрыть"), "closeButton");
+    refreshButton = namedButton(QStringLiteral("Обновить"), "refreshButton");
+    closeButton = namedButton(QStringLiteral("Закрыть"), "closeButton");
     connect(refreshButton, &QPushButton::clicked, this, &ComputersWindow::read);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_work, &BackgroundWork::busyChanged, refreshButton, &QWidget::setDisabled);

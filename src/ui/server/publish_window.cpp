@@ -22,13 +22,6 @@ QLineEdit *field(const QString &caption, const char *name)
     return made;
 }
 
-QPushButton *button(const QString &caption, const char *name)
-{
-    auto *made = named(new QPushButton(caption), name);
-    made->setAccessibleName(caption);
-    return made;
-}
-
 } // namespace
 
 PublishWindow::PublishWindow(SettingsModel *settings, std::function<QString()> localFolder,
@@ -45,10 +38,10 @@ PublishWindow::PublishWindow(SettingsModel *settings, std::function<QString()> l
     user = field(QStringLiteral("Пользователь"), "user");
     password = field(QStringLiteral("Пароль"), "password");
     password->setEchoMode(QLineEdit::Password);
-    checkButton = button(QStringLiteral("Проверить"), "checkButton");
-    publishButton = button(QStringLiteral("Опубликовать"), "publishButton");
-    computersButton = button(QStringLiteral("Компьютеры школы"), "computersButton");
-    closeButton = button(QStringLiteral("Закрыть"), "closeButton");
+    checkButton = namedButton(QStringLiteral("Проверить"), "checkButton");
+    publishButton = namedButton(QStringLiteral("Опубликовать"), "publishButton");
+    computersButton = namedButton(QStringLiteral("Компьютеры школы"), "computersButton");
+    closeButton = namedButton(QStringLiteral("Закрыть"), "closeButton");
     report = named(new QListWidget, "report");
     report->setAccessibleName(QStringLiteral("Что изменится на сервере"));
     report->setWordWrap(true);
