@@ -1,9 +1,12 @@
 #include "app/all_windows.h"
 #include "app/bells_application.h"
+#include "core/common/process_end.h"
 #include "ui/common/error_report.h"
 #include "ui/shell/qt_media_player.h"
 
-int main(int argc, char **argv)
+namespace {
+
+int run(int argc, char **argv)
 {
     BellsApplication app(argc, argv);
     // Start-up failures are reported like those of any handler; the message loop runs regardless.
@@ -11,4 +14,12 @@ int main(int argc, char **argv)
     const int code = app.exec();
     destroyAllWindows();
     return code;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The windows, the settings file and the application are closed by now.
+    return endProcess(run(argc, argv));
 }

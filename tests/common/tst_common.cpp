@@ -4,6 +4,7 @@
 #include "core/common/cp1251.h"
 #include "core/common/text_file.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 #include "ui/common/error_report.h"
 
 #include <QFile>
@@ -202,11 +203,7 @@ void TestCommon::readerStopsAfterTheLinesItNeeds()
     QVERIFY_THROWS_EXCEPTION(AppError, TextFile::readLines(dir.path(), 16)); // a folder
 }
 
-int main(int argc, char **argv)
-{
-    BellsApplication app(argc, argv);
-    TestCommon test;
-    return QTest::qExec(&test, argc, argv);
-}
+// The application as in the program.
+BELLS_TEST_MAIN_WITH(TestCommon, BellsApplication app(argc, argv);)
 
 #include "tst_common.moc"

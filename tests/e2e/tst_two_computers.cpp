@@ -6,6 +6,7 @@
 #include "core/server/publisher.h"
 #include "school_server_thread.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 
 #include <QDate>
 #include <QDir>
@@ -156,5 +157,5 @@ void TestTwoComputers::bothFollowAPublishWithinTheMinute()
         QCOMPARE(program->state(), QProcess::Running);
 }
 
-QTEST_MAIN(TestTwoComputers)
+BELLS_TEST_MAIN(TestTwoComputers)
 #include "tst_two_computers.moc"

@@ -10,6 +10,7 @@
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/read_only_folder.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/editor/bell_editor.h"
@@ -550,10 +551,6 @@ void TestBellEditor::unreadableSchemeLeavesTheGridWorking()
     QVERIFY(Form3->editor->Rectangle9->font().bold());
 }
 
-int main(int argc, char **argv)
-{
-    BellsApplication app(argc, argv); // its error report, as in the program
-    TestBellEditor test;
-    return QTest::qExec(&test, argc, argv);
-}
+// The application as in the program, with its error report.
+BELLS_TEST_MAIN_WITH(TestBellEditor, BellsApplication app(argc, argv);)
 #include "tst_bell_editor.moc"

@@ -1,6 +1,7 @@
 // Which file a bell plays, for the bell kind, chosen or random files, and the break announcement
 // that stands in at the end of a day another scheme follows.
 #include "core/schedule/bell_choice.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -87,5 +88,5 @@ void TestBellChoice::choice()
     QTEST(chooseBellFile(static_cast<BellEvent>(event), settings, last), "file");
 }
 
-QTEST_GUILESS_MAIN(TestBellChoice)
+BELLS_TEST_GUILESS_MAIN(TestBellChoice)
 #include "tst_bell_choice.moc"

@@ -3,6 +3,7 @@
 #include "core/common/clock.h"
 #include "core/schedule/bell_journal.h"
 #include "support/read_only_folder.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,5 +171,5 @@ void TestBellJournal::unwritableFolderDropsTheLine()
     QVERIFY(!QFile::exists(data.filePath(QStringLiteral("journal"))));
 }
 
-QTEST_GUILESS_MAIN(TestBellJournal)
+BELLS_TEST_GUILESS_MAIN(TestBellJournal)
 #include "tst_bell_journal.moc"

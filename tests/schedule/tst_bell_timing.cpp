@@ -3,6 +3,7 @@
 #include "core/schedule/clock_step.h"
 #include "core/schedule/rung_today.h"
 #include "core/schedule/warning_bell.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -180,5 +181,5 @@ void TestBellTiming::forwardStepRingsTheNewestBellJumpedOver()
           "bell");
 }
 
-QTEST_GUILESS_MAIN(TestBellTiming)
+BELLS_TEST_GUILESS_MAIN(TestBellTiming)
 #include "tst_bell_timing.moc"

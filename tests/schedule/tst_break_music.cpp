@@ -5,6 +5,7 @@
 #include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/school_day.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -160,5 +161,5 @@ void TestBreakMusic::breakInsteadOfEndOnAllButLastScheme()
     QCOMPARE(bells()->played(), QStringList({ "/v/peremena/p.mp3", "/v/end/e.mp3" }));
 }
 
-QTEST_MAIN(TestBreakMusic)
+BELLS_TEST_MAIN(TestBreakMusic)
 #include "tst_break_music.moc"

@@ -6,6 +6,7 @@
 #include "core/common/globals.h"
 #include "support/data_dir.h"
 #include "support/read_only_folder.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/schedule/calendar_rule_dialog.h"
@@ -463,5 +464,5 @@ void TestCalendarWindow::rangeWithSpacesSilencesEveryDay()
     QVERIFY(g_errors.isEmpty());
 }
 
-QTEST_MAIN(TestCalendarWindow)
+BELLS_TEST_MAIN(TestCalendarWindow)
 #include "tst_calendar_window.moc"

@@ -7,6 +7,7 @@
 #include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/read_only_folder.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/editor/bell_editor.h"
@@ -641,5 +642,5 @@ void TestScheduleWindows::bellGridFollowsModeListAndZeroLesson()
     QCOMPARE(Form3->editor->grid.labnom[10]->text(), QStringLiteral("9"));
 }
 
-QTEST_MAIN(TestScheduleWindows)
+BELLS_TEST_MAIN(TestScheduleWindows)
 #include "tst_schedule_windows.moc"

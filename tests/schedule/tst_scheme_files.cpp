@@ -3,6 +3,7 @@
 #include "core/schedule/scheme_file.h"
 #include "core/schedule/scheme_list.h"
 #include "core/schedule/scheme_name.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -292,5 +293,5 @@ void TestSchemeFiles::schemeNames()
     QTEST(isUsableSchemeName(name), "usable");
 }
 
-QTEST_GUILESS_MAIN(TestSchemeFiles)
+BELLS_TEST_GUILESS_MAIN(TestSchemeFiles)
 #include "tst_scheme_files.moc"

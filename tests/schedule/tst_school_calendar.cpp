@@ -2,6 +2,7 @@
 // over an earlier one, leap days), and the file written back as read, through real files.
 #include "core/common/text_file.h"
 #include "core/schedule/school_calendar.h"
+#include "support/test_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,5 +282,5 @@ void TestSchoolCalendar::guideExampleReads()
     QCOMPARE(ruleOn(2027, 9, 1), QStringLiteral("none"));
 }
 
-QTEST_GUILESS_MAIN(TestSchoolCalendar)
+BELLS_TEST_GUILESS_MAIN(TestSchoolCalendar)
 #include "tst_school_calendar.moc"

@@ -10,6 +10,7 @@
 #include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/school_day.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -455,5 +456,5 @@ void TestSchoolWeek::calendarDayEndsWithTheEndSound()
     QCOMPARE(m_school->day.schemeNameInForce(), QStringLiteral("Основное"));
 }
 
-QTEST_MAIN(TestSchoolWeek)
+BELLS_TEST_MAIN(TestSchoolWeek)
 #include "tst_school_week.moc"

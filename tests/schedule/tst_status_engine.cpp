@@ -2,6 +2,7 @@
 // list-refresh lock, for a table of schedules and times.
 #include "core/schedule/status_engine.h"
 #include "core/schedule/weekday.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -183,5 +184,5 @@ void TestStatusEngine::weekdayNames()
     QCOMPARE(DenNed(8), QString());
 }
 
-QTEST_GUILESS_MAIN(TestStatusEngine)
+BELLS_TEST_GUILESS_MAIN(TestStatusEngine)
 #include "tst_status_engine.moc"

@@ -6,6 +6,7 @@
 #include "school_server_thread.h"
 #include "support/file_bytes.h"
 #include "support/scripted_server.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -237,5 +238,5 @@ void TestComputers::hostileServerIsBounded()
         QVERIFY2(!request.contains(".."), request.constData());
 }
 
-QTEST_MAIN(TestComputers)
+BELLS_TEST_MAIN(TestComputers)
 #include "tst_computers.moc"

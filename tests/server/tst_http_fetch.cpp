@@ -4,6 +4,7 @@
 #include "core/server/http_fetch.h"
 #include "school_server_thread.h"
 #include "support/scripted_server.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -267,5 +268,5 @@ void TestHttpFetch::noTimeLeftSendsNothing()
     QCOMPARE(m_server->server()->receivedAuthorizations().size(), before);
 }
 
-QTEST_GUILESS_MAIN(TestHttpFetch)
+BELLS_TEST_GUILESS_MAIN(TestHttpFetch)
 #include "tst_http_fetch.moc"

@@ -12,6 +12,7 @@
 #include "school_server_thread.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/settings/settings_window.h"
 #include "ui/timetable/timetable_window.h"
@@ -314,5 +315,5 @@ void TestNginx::publishAndOverviewThroughTheSite()
     QVERIFY2(computers.contains(QStringLiteral("pc-7")), qPrintable(computers.join(',')));
 }
 
-QTEST_MAIN(TestNginx)
+BELLS_TEST_MAIN(TestNginx)
 #include "tst_nginx.moc"

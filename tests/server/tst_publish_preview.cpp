@@ -1,6 +1,7 @@
 // What "Проверить" of the publishing window says a publish would change: a table of the local
 // schedules against the server's.
 #include "core/server/publish_preview.h"
+#include "support/test_main.h"
 
 #include <QTest>
 
@@ -115,5 +116,5 @@ void TestPublishPreview::weekdays()
     QCOMPARE(weekdaysWithOtherBells(scheme("8:00", "8:45"), spaced), QList<int>());
 }
 
-QTEST_MAIN(TestPublishPreview)
+BELLS_TEST_MAIN(TestPublishPreview)
 #include "tst_publish_preview.moc"

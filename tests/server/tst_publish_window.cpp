@@ -11,6 +11,7 @@
 #include "school_server_thread.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/server/computers_window.h"
 #include "ui/server/publish_window.h"
@@ -249,5 +250,5 @@ void TestPublishWindow::trayEntryAsksForTheAccountFirst()
     QVERIFY(!entry->isVisible());
 }
 
-QTEST_MAIN(TestPublishWindow)
+BELLS_TEST_MAIN(TestPublishWindow)
 #include "tst_publish_window.moc"

@@ -6,6 +6,7 @@
 #include "core/server/publisher.h"
 #include "school_server_thread.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -243,5 +244,5 @@ void TestPublisher::localProblemSendsNothing()
              QStringLiteral("Нет связи с сервером 127.0.0.1:1. Ничего не отправлено."));
 }
 
-QTEST_MAIN(TestPublisher)
+BELLS_TEST_MAIN(TestPublisher)
 #include "tst_publisher.moc"

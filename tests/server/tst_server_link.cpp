@@ -6,6 +6,7 @@
 #include "school_server_thread.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -176,5 +177,5 @@ void TestServerLink::theTimerTellsBeforeItRefreshes()
     link.Timer2->stop();
 }
 
-QTEST_GUILESS_MAIN(TestServerLink)
+BELLS_TEST_GUILESS_MAIN(TestServerLink)
 #include "tst_server_link.moc"

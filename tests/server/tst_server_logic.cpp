@@ -8,6 +8,7 @@
 #include "core/server/link_status.h"
 #include "core/server/list_watch.h"
 #include "core/server/school_clock.h"
+#include "support/test_main.h"
 
 #include <QTest>
 #include <QTimeZone>
@@ -385,5 +386,5 @@ void TestServerLogic::listWatch()
     QCOMPARE(watch.conditions(), QList<QByteArray>());
 }
 
-QTEST_GUILESS_MAIN(TestServerLogic)
+BELLS_TEST_GUILESS_MAIN(TestServerLogic)
 #include "tst_server_logic.moc"

@@ -16,6 +16,7 @@
 #include "support/file_bytes.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_server.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/editor/bell_editor.h"
@@ -999,5 +1000,5 @@ void TestServerMode::statusFileAfterEveryRefresh()
     QTRY_COMPARE(parseStatusFile(bytesOf(file)).written, QStringLiteral("2026-12-07T08:12:00"));
 }
 
-QTEST_MAIN(TestServerMode)
+BELLS_TEST_MAIN(TestServerMode)
 #include "tst_server_mode.moc"

@@ -7,6 +7,7 @@
 #include "core/server/http_put.h"
 #include "school_server_thread.h"
 #include "server_writes.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -275,5 +276,5 @@ void TestServerWrites::statusListingIsForThePublisherOnly()
     QCOMPARE(status, 403L);
 }
 
-QTEST_MAIN(TestServerWrites)
+BELLS_TEST_MAIN(TestServerWrites)
 #include "tst_server_writes.moc"

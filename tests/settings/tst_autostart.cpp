@@ -8,6 +8,7 @@
 #include "core/settings/settings_layout.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/settings/settings_window.h"
 
@@ -204,5 +205,5 @@ void TestAutostart::startRenewsOrRemovesOnlyOurOwn()
     QCOMPARE(bytesOf(startupFile()), handMade);
 }
 
-QTEST_MAIN(TestAutostart)
+BELLS_TEST_MAIN(TestAutostart)
 #include "tst_autostart.moc"

@@ -7,6 +7,7 @@
 #include "core/settings/settings_layout.h"
 #include "core/settings/settings_model.h"
 #include "support/data_dir.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/editor/bell_editor.h"
 #include "ui/server/server_panel.h"
@@ -579,5 +580,5 @@ void TestSettingsControls::closingKeepsTheSchemeInForce()
     QVERIFY(Form1->Timer2->isActive());
 }
 
-QTEST_MAIN(TestSettingsControls)
+BELLS_TEST_MAIN(TestSettingsControls)
 #include "tst_settings_controls.moc"

@@ -3,6 +3,7 @@
 #include "core/settings/settings_model.h"
 #include "core/settings/settings_store.h"
 #include "support/data_dir.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -236,5 +237,5 @@ void TestSettingsModel::warningLeadIsOneTheListOffers()
     QTEST(warningLeadMinutesOf(*m_settings), "minutes");
 }
 
-QTEST_GUILESS_MAIN(TestSettingsModel)
+BELLS_TEST_GUILESS_MAIN(TestSettingsModel)
 #include "tst_settings_model.moc"

@@ -6,6 +6,7 @@
 #include "core/settings/settings_store.h"
 #include "support/file_bytes.h"
 #include "support/read_only_folder.h"
+#include "support/test_main.h"
 
 #include <QDir>
 #include <QFile>
@@ -396,5 +397,5 @@ void TestSettingsStore::unwritableFolderKeepsSettingsInMemory()
     QCOMPARE(readSetting(Cell::BellVolume), QStringLiteral("62"));
 }
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+BELLS_TEST_GUILESS_MAIN(TestSettingsStore)
 #include "tst_settings_store.moc"

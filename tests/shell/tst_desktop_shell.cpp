@@ -11,6 +11,7 @@
 #include "support/app_loop.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/common/picture_button.h"
 #include "ui/editor/bell_editor.h"
@@ -593,11 +594,7 @@ void TestDesktopShell::lockOfACrashedCopyDoesNotStopTheStart()
 #endif
 }
 
-int main(int argc, char **argv)
-{
-    BellsApplication app(argc, argv);
-    TestDesktopShell test;
-    return QTest::qExec(&test, argc, argv);
-}
+// The application as in the program.
+BELLS_TEST_MAIN_WITH(TestDesktopShell, BellsApplication app(argc, argv);)
 
 #include "tst_desktop_shell.moc"

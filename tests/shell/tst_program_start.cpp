@@ -3,6 +3,7 @@
 #include "core/common/text_file.h"
 #include "core/settings/settings_store.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -209,5 +210,5 @@ void TestProgramStart::secondCopyIsTurnedAway()
     server.waitForFinished(5000);
 }
 
-QTEST_GUILESS_MAIN(TestProgramStart)
+BELLS_TEST_GUILESS_MAIN(TestProgramStart)
 #include "tst_program_start.moc"

@@ -2,6 +2,7 @@
 // wraps to the first and stops when a lesson starts.
 #include "core/common/globals.h"
 #include "support/data_dir.h"
+#include "support/test_main.h"
 #include "support/wav_file.h"
 #include "support/windows_fixture.h"
 #include "ui/settings/settings_window.h"
@@ -103,5 +104,5 @@ void TestRealPlayer::musicPlaysInOrderWrapsAndStops()
     QCOMPARE(ended.count(), 3);
 }
 
-QTEST_MAIN(TestRealPlayer)
+BELLS_TEST_MAIN(TestRealPlayer)
 #include "tst_real_player.moc"

@@ -4,6 +4,7 @@
 #include "core/common/globals.h"
 #include "support/app_loop.h"
 #include "support/data_dir.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/common/error_report.h"
 #include "ui/settings/settings_window.h"
@@ -90,11 +91,7 @@ void TestStayingUp::exitEndsIt()
     QCOMPARE(runLoopWith([] { Form1->mas_popup_men[4]->trigger(); }), 0);
 }
 
-int main(int argc, char **argv)
-{
-    BellsApplication app(argc, argv);
-    TestStayingUp test;
-    return QTest::qExec(&test, argc, argv);
-}
+// The application as in the program.
+BELLS_TEST_MAIN_WITH(TestStayingUp, BellsApplication app(argc, argv);)
 
 #include "tst_staying_up.moc"

@@ -1,6 +1,7 @@
 // The tray icon's activations: which one opens the settings window, and whether the desktop's
 // tray is a StatusNotifierItem host, asked on a session bus of the test's own
 // (dbus-run-session) where a stand-in watcher answers as KDE Plasma's does.
+#include "support/test_main.h"
 #include "ui/shell/tray_kind.h"
 
 #include <QDBusConnection>
@@ -67,5 +68,5 @@ void TestTrayKind::statusNotifierHostIsRecognised()
     QVERIFY(!trayReportsSingleActivationsOnly());
 }
 
-QTEST_GUILESS_MAIN(TestTrayKind)
+BELLS_TEST_GUILESS_MAIN(TestTrayKind)
 #include "tst_tray_kind.moc"

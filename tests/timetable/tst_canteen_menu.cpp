@@ -13,6 +13,7 @@
 #include "support/file_bytes.h"
 #include "support/own_process.h"
 #include "support/scripted_server.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/shell/message_window.h"
 #include "ui/timetable/menu_view.h"
@@ -328,11 +329,7 @@ void TestCanteenMenu::textViewRefusesPagesThatWouldFreezeIt()
 }
 #endif
 
-int main(int argc, char **argv)
-{
-    BellsApplication app(argc, argv);
-    TestCanteenMenu test;
-    return QTest::qExec(&test, argc, argv);
-}
+// The application as in the program.
+BELLS_TEST_MAIN_WITH(TestCanteenMenu, BellsApplication app(argc, argv);)
 
 #include "tst_canteen_menu.moc"

@@ -7,6 +7,7 @@
 #include "core/timetable/timetable_grid.h"
 #include "support/data_dir.h"
 #include "support/scripted_server.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/shell/message_window.h"
 #include "ui/timetable/free_rooms_window.h"
@@ -221,5 +222,5 @@ void TestHostileServer::aLongRoomListKeepsTheWindowOnTheScreen()
     QVERIFY2(Form7->width() <= screen.width(), qPrintable(QString::number(Form7->width())));
 }
 
-QTEST_MAIN(TestHostileServer)
+BELLS_TEST_MAIN(TestHostileServer)
 #include "tst_hostile_server.moc"

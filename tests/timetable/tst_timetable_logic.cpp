@@ -5,6 +5,7 @@
 #include "core/timetable/menu_page_bounds.h"
 #include "core/timetable/timetable_file.h"
 #include "plugins/menu/menu_page_protocol.h"
+#include "support/test_main.h"
 
 #include <QFile>
 #include <QTest>
@@ -337,7 +338,7 @@ void TestTimetableLogic::menuPageOutputLines()
     QCOMPARE(MenuPage::readLine("window 5").kind, MenuPage::Said::Nothing);
 }
 
-QTEST_GUILESS_MAIN(TestTimetableLogic)
+BELLS_TEST_GUILESS_MAIN(TestTimetableLogic)
 // Pages the text view may lay out on the bells' thread, and those it must not.
 void TestTimetableLogic::menuPageBounds_data()
 {

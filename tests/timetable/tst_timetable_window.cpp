@@ -9,6 +9,7 @@
 #include "support/clipboard_html.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
+#include "support/test_main.h"
 #include "support/windows_fixture.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
@@ -440,5 +441,5 @@ void TestTimetableWindow::dateFieldShowsItsWholeDate()
     QVERIFY(Form2->Rct_prosl_2->geometry().right() < Form2->Rct_uch->x());
 }
 
-QTEST_MAIN(TestTimetableWindow)
+BELLS_TEST_MAIN(TestTimetableWindow)
 #include "tst_timetable_window.moc"

@@ -1,0 +1,6 @@
+#include "core/common/process_end.h"
+
+int endProcess(int code)
+{
+    return code;
+}
