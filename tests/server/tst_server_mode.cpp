@@ -27,6 +27,7 @@
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/shell/arrow_image.h"
+#include "ui/shell/message_window.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/timetable_window.h"
 
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void serverTextIsShownAsPlainText();
     void publishReachesTheStripWithinAMinute();
     void statusFileAfterEveryRefresh();
+    void schoolIniStartsANewFolderAgainstTheServer();
 
 private:
     void useServer();
@@ -998,6 +1000,28 @@ void TestServerMode::statusFileAfterEveryRefresh()
     Clock::setFixed(QDateTime(QDate(2026, 12, 7), QTime(8, 12)));
     Form3->link->Timer2Timer();
     QTRY_COMPARE(parseStatusFile(bytesOf(file)).written, QStringLiteral("2026-12-07T08:12:00"));
+}
+
+// A new data folder on a computer whose school.ini names the server starts in server mode against
+// it, with no click; the message window names the line it could not read.
+void TestServerMode::schoolIniStartsANewFolderAgainstTheServer()
+{
+    destroyWindows();
+    m_data.reset(); // the folder init() made is left before the new one is made
+    m_data = std::make_unique<TempDataFolder>();
+    QVERIFY(writeBytes(m_data->schoolIni(),
+                       "[server]\naddress=127.0.0.1\nport="
+                           + QByteArray::number(m_server->server()->handshakePort())
+                           + "\nmode=server\nspeed=fast\n"));
+    createWindows();
+    Form3->LoadSetting();
+    QCOMPARE(Switch, 0);
+    QCOMPARE(Form3->server->sEdit2->text(), QStringLiteral("127.0.0.1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
+    QCOMPARE(Form3->sListView2->item(0)->text(), QStringLiteral("Сервер А"));
+    QTRY_VERIFY(Form6->isVisible());
+    QTRY_VERIFY2(Form6->Label1->text().contains(QStringLiteral("строка 5: «speed=fast»")),
+                 qPrintable(Form6->Label1->text()));
 }
 
 BELLS_TEST_MAIN(TestServerMode)

@@ -8,6 +8,8 @@
 TempDataFolder::TempDataFolder() : m_previousDirectory(QDir::currentPath())
 {
     qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    // No school.ini of the machine's own: a test that wants one writes it there.
+    qputenv("BELLS_SCHOOL_INI", QDir(m_config.path()).filePath("school.ini").toLocal8Bit());
     QDir(m_dir.path()).mkpath(QStringLiteral("local"));
     QDir::setCurrent(m_dir.path());
     adr = QDir::currentPath();

@@ -16,6 +16,8 @@ public:
     void writeLines(const QString &relative, const QStringList &lines) const;
     QStringList readLines(const QString &relative) const;
     QString configFolder() const { return m_config.path(); }
+    // The school.ini a first start in this folder reads (none until a test writes it).
+    QString schoolIni() const { return m_config.path() + QStringLiteral("/school.ini"); }
 
 private:
     QString m_previousDirectory;

@@ -193,12 +193,15 @@ bool isUsableSettingsFile(const QString &path)
     return readSettingRows(path).has_value();
 }
 
-QStringList openSettingsStore(const QString &dataFolder)
+QStringList openSettingsStore(const QString &dataFolder, bool *madeNew)
 {
     const QString inUse = QDir(dataFolder).filePath(QStringLiteral("data.bcs"));
     const QString templateFile = QDir(dataFolder).filePath(QStringLiteral("data.000"));
     QStringList notices;
     closeSettingsStore();
+    const bool firstStart = !QFileInfo::exists(inUse);
+    if (madeNew)
+        *madeNew = false;
 
     bool usable = isUsableSettingsFile(inUse);
     if (!usable && QFileInfo::exists(inUse)) {
@@ -227,6 +230,8 @@ QStringList openSettingsStore(const QString &dataFolder)
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnection);
     db.setDatabaseName(inUse);
     addLaterRows(storeConnection());
+    if (madeNew)
+        *madeNew = firstStart;
     return notices;
 }
 

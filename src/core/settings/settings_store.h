@@ -9,8 +9,9 @@
 // it. A data.bcs that is no settings database is set aside as data.bcs.broken-YYYYMMDD-HHMMSS
 // and made again from data.000, or from the built-in template when that is missing or broken.
 // Where no file can be made, the settings live in memory for this run. Returns what the user
-// should be told of that, one Russian text per event; empty when all went as usual.
-QStringList openSettingsStore(const QString &dataFolder);
+// should be told of that, one Russian text per event; empty when all went as usual. `madeNew`
+// learns whether the folder had no data.bcs at all and one was made: the first start in it.
+QStringList openSettingsStore(const QString &dataFolder, bool *madeNew = nullptr);
 void closeSettingsStore();
 
 // Creates a database file holding the template's table and values. False when it cannot.

@@ -6,6 +6,7 @@
 #include "core/schedule/day_runner.h"
 #include "core/schedule/file_lister.h"
 #include "core/schedule/weekday.h"
+#include "core/settings/school_defaults.h"
 #include "core/settings/settings_store.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
@@ -45,8 +46,19 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
                   | Qt::WindowStaysOnTopHint),
       Memo1(day->sounds.music), link(serverLink), m_settings(settings), m_day(day)
 {
-    // Shown once the message loop runs, when the message window exists.
-    for (const QString &notice : openSettingsStore(adr))
+    // Shown once the message loop runs, when the message window exists. A data folder's first
+    // start takes the school's defaults.
+    bool firstStart = false;
+    QStringList notices = openSettingsStore(adr, &firstStart);
+    if (firstStart) {
+        reportingErrors([&] {
+            const QString path = schoolIniPath();
+            const QString problems = applySchoolDefaults(readSchoolIni(path), path);
+            if (!problems.isEmpty())
+                notices << problems;
+        });
+    }
+    for (const QString &notice : notices)
         QTimer::singleShot(0, [notice] { informUser(notice); });
     setSettingWriteReporter(showError);
 
@@ -154,9 +166,9 @@ QGroupBox *TForm3::buildOtherBox()
                       "CheckBox7");
     CheckBox5 = named(new QCheckBox(QStringLiteral("Автозапуск"), box), "CheckBox5");
     // Two lines: the column has no room for it on one.
-    hideOverFullScreen = named(
-        new QCheckBox(QStringLiteral("Скрывать поверх\nполноэкранных окон"), box),
-        "hideOverFullScreen");
+    hideOverFullScreen
+        = named(new QCheckBox(QStringLiteral("Скрывать поверх\nполноэкранных окон"), box),
+                "hideOverFullScreen");
     hideOverFullScreen->setAccessibleName(QStringLiteral("Скрывать поверх полноэкранных окон"));
     auto *folder = new QHBoxLayout;
     folder->setContentsMargins(22, 0, 0, 0);

@@ -1,0 +1,119 @@
+// The school's defaults for a new data folder (school.ini): what is read from good, partial and
+// unreadable files, and that a first start takes them while a folder with its settings never
+// changes.
+#include "core/common/globals.h"
+#include "core/settings/school_defaults.h"
+#include "core/settings/settings_layout.h"
+#include "core/settings/settings_store.h"
+#include "support/data_dir.h"
+#include "support/file_bytes.h"
+#include "support/test_main.h"
+
+#include <QTest>
+
+namespace {
+
+const QByteArray kHash = "pbkdf2-sha256$100000$c2FsdHNhbHRzYWx0c2FsdA==$aGFzaGhhc2hoYXNo";
+
+} // namespace
+
+class TestSchoolDefaults : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void parse_data();
+    void parse();
+    void firstStartTakesTheDefaults();
+    void describedForTheAdministrator();
+};
+
+void TestSchoolDefaults::parse_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("read"); // address, port, mode, password
+    QTest::addColumn<QStringList>("problems");
+    QTest::newRow("good")
+        << "[server]\naddress=10.0.0.5\nport=47001\nmode=server\n[lock]\npassword=" + kHash + "\n"
+        << QStringList { "10.0.0.5", "47001", "server", kHash } << QStringList();
+    QTest::newRow("comments, CR LF, spaces, a BOM")
+        << "\xEF\xBB\xBF; the school's server\r\n[Server]\r\n  address = 10.0.0.5 ; main\r\n"
+           "# port later\r\nmode=local\r\n"_qba
+        << QStringList { "10.0.0.5", "", "local", "" } << QStringList();
+    QTest::newRow("partial: bad lines named, the rest holds")
+        << "[server]\naddress=school.local\nport=70000\nmode=server\nspeed=fast\nnothing here\n"
+           "[lock]\npassword=secret\n[other]\n"_qba
+        << QStringList { "", "", "server", "" }
+        << QStringList {
+               "строка 2: «address=school.local» — адрес должен быть IP-адресом, например 10.0.0.5",
+               "строка 3: «port=70000» — порт должен быть числом от 1 до 65535",
+               "строка 5: «speed=fast» — неизвестный параметр",
+               "строка 6: «nothing here» — нет знака «=»",
+               "строка 8: «password=secret» — нужна строка пароля из «bells --password-hash», не "
+               "сам пароль",
+               "строка 9: «[other]» — неизвестный раздел"
+           };
+    QTest::newRow("not UTF-8") << "[server]\naddress=10.0.0.5\n\xff\xfe\n"_qba
+                               << QStringList { "10.0.0.5", "", "", "" }
+                               << QStringList { QStringLiteral(
+                                      "строка 3: «\uFFFD\uFFFD» — нет знака «=»") };
+}
+
+void TestSchoolDefaults::parse()
+{
+    QFETCH(QByteArray, file);
+    const SchoolDefaults defaults = parseSchoolIni(file);
+    QVERIFY(defaults.found);
+    QTEST((QStringList { defaults.address, defaults.port, defaults.mode, defaults.lockPassword }),
+          "read");
+    QTEST(defaults.problems, "problems");
+}
+
+// The first start of a folder takes the file; later starts, and a folder whose settings were
+// there already, keep what they have.
+void TestSchoolDefaults::firstStartTakesTheDefaults()
+{
+    TempDataFolder data;
+    QVERIFY(writeBytes(data.schoolIni(),
+                       "[server]\naddress=10.0.0.5\nport=47001\nmode=server\n"
+                       "port=x\n"));
+    bool madeNew = false;
+    QVERIFY(openSettingsStore(adr, &madeNew).isEmpty());
+    QVERIFY(madeNew);
+    const QString path = schoolIniPath();
+    QCOMPARE(path, data.schoolIni());
+    QCOMPARE(applySchoolDefaults(readSchoolIni(path), path),
+             QStringLiteral("В файле %1 не прочитаны строки (остальные применены):\n"
+                            "строка 5: «port=x» — порт должен быть числом от 1 до 65535")
+                 .arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(readSetting(Cell::ServerAddress), QStringLiteral("10.0.0.5"));
+    QCOMPARE(readSetting(Cell::ServerPort), QStringLiteral("47001"));
+    QCOMPARE(readSetting(Cell::LocalMode), QStringLiteral("0"));
+
+    writeSetting(Cell::ServerAddress, QStringLiteral("10.0.0.9")); // the user's own change
+    QVERIFY(openSettingsStore(adr, &madeNew).isEmpty());
+    QVERIFY(!madeNew);
+    QCOMPARE(readSetting(Cell::ServerAddress), QStringLiteral("10.0.0.9"));
+    closeSettingsStore();
+
+    // No file: nothing to take, nothing to say.
+    QCOMPARE(applySchoolDefaults(readSchoolIni(data.path("none.ini")), path), QString());
+}
+
+void TestSchoolDefaults::describedForTheAdministrator()
+{
+    QCOMPARE(
+        describeSchoolDefaults(readSchoolIni("/nonexistent/school.ini"), "/nonexistent/school.ini"),
+        QStringLiteral("school.ini: %1\nфайла нет: новые папки данных начинают с настроек "
+                       "программы\n")
+            .arg(QDir::toNativeSeparators("/nonexistent/school.ini")));
+    const SchoolDefaults defaults
+        = parseSchoolIni("[server]\naddress=10.0.0.5\nmode=lo\n[lock]\npassword=" + kHash);
+    QCOMPARE(describeSchoolDefaults(defaults, "/etc/bells/school.ini"),
+             QStringLiteral("school.ini: %1\n[server] address = 10.0.0.5\n[server] port = (не "
+                            "указано)\n[server] mode = (не указано)\n[lock] password = задан\n"
+                            "не прочитано: строка 3: «mode=lo» — режим — server или local\n")
+                 .arg(QDir::toNativeSeparators("/etc/bells/school.ini")));
+}
+
+BELLS_TEST_MAIN(TestSchoolDefaults)
+#include "tst_school_defaults.moc"
