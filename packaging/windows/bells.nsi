@@ -3,6 +3,8 @@
 ; Installs the program under Program Files with a Start-menu entry that starts it in the user's
 ; own data folder (%APPDATA%\Bells, made from the example data on first start), and an
 ; uninstaller that leaves every data folder alone. /S installs and uninstalls silently.
+; /SERVER=ADDRESS /PORT=N write school.ini beside the program: every new data folder then starts
+; in server mode against that server (the handshake port).
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -23,6 +25,7 @@ Page instfiles
 UninstPage uninstConfirm
 UninstPage instfiles
 LoadLanguageFile "${NSISDIR}\Contrib\Language files\Russian.nlf"
+!include "FileFunc.nsh"
 
 Section "Program"
     SetShellVarContext all
@@ -32,6 +35,16 @@ Section "Program"
     File /r "${EXAMPLE}\*.*"
     SetOutPath "$INSTDIR"
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; The school's server for every new data folder, from the command line.
+    ${GetParameters} $R0
+    ClearErrors
+    ${GetOptions} $R0 "/SERVER=" $R1
+    IfErrors noServer
+    ${GetOptions} $R0 "/PORT=" $R2
+    FileOpen $R3 "$INSTDIR\school.ini" w
+    FileWrite $R3 "[server]$\r$\naddress=$R1$\r$\nport=$R2$\r$\nmode=server$\r$\n"
+    FileClose $R3
+    noServer:
     CreateShortCut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\bells-start.exe" "" "$INSTDIR\bells.exe"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
@@ -58,6 +71,7 @@ Section "Uninstall"
     Delete "$INSTDIR\*.exe"
     Delete "$INSTDIR\*.dll"
     Delete "$INSTDIR\data.000"
+    Delete "$INSTDIR\school.ini"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -9,6 +9,7 @@
 #include <shlobj.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -91,6 +92,8 @@ std::wstring makeFromExample(const fs::path &example, const fs::path &folder)
     fs::create_directories(folder.parent_path(), error);
     if (!error) // the copy makes the folder itself
         fs::copy(example, partial, fs::copy_options::recursive, error);
+    if (!error) // its first start takes school.ini beside the program
+        std::ofstream(partial / L"first-start").close();
     if (!error)
         fs::rename(partial, folder, error);
     if (!error)

@@ -40,12 +40,20 @@ if readelf -d "$root/usr/lib/bells/bells" | grep -qiE 'rpath|runpath'; then
 fi
 desktop-file-validate "$root/usr/share/applications/bells.desktop"
 
+# The school's defaults the administrator prepared (in /etc/bells/school.ini on a real computer).
+school_ini="$work/school.ini"
+printf '[server]\naddress=10.0.0.5\nport=47001\nmode=server\n' >"$school_ini"
+env -i PATH=/usr/bin:/bin BELLS_SCHOOL_INI="$school_ini" "$root/usr/bin/bells" --school-ini \
+    >"$work/school-ini.txt" 2>&1
+grep -q '^\[server\] address = 10.0.0.5$' "$work/school-ini.txt" \
+    || { cat "$work/school-ini.txt"; fail "bells --school-ini did not say what it read"; }
+
 # A user's first start from the menu: no data folder yet.
 home="$work/home"
 mkdir -p "$home" "$work/runtime"
 chmod 700 "$work/runtime"
 env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$work/runtime" \
-    QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 \
+    QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 BELLS_SCHOOL_INI="$school_ini" \
     "$root/usr/bin/bells" > "$work/bells.log" 2>&1 &
 program=$!
 sleep 5
@@ -54,4 +62,7 @@ data="$home/.local/share/bells"
 for file in data.bcs local/spisok.ini local/Основное.ini sound/2/begin.mp3; do
     [[ -e "$data/$file" ]] || fail "the first start did not make $data/$file"
 done
+[[ ! -e "$data/first-start" ]] || fail "the first start left the launcher's mark"
+[[ $(sqlite3 "$data/data.bcs" "SELECT set_1 FROM Setting WHERE id IN (3, 4, 7) ORDER BY id") \
+    == $'10.0.0.5\n47001\n0' ]] || fail "the first start did not take the school's server"
 echo "package installs and starts: $deb"

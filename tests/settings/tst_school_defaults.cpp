@@ -24,6 +24,7 @@ private Q_SLOTS:
     void parse_data();
     void parse();
     void firstStartTakesTheDefaults();
+    void launchersMarkTheFirstStart();
     void describedForTheAdministrator();
 };
 
@@ -97,6 +98,19 @@ void TestSchoolDefaults::firstStartTakesTheDefaults()
 
     // No file: nothing to take, nothing to say.
     QCOMPARE(applySchoolDefaults(readSchoolIni(data.path("none.ini")), path), QString());
+}
+
+// A folder the launchers made from the example brings its own settings file: their mark makes
+// its first start take the defaults, once.
+void TestSchoolDefaults::launchersMarkTheFirstStart()
+{
+    TempDataFolder data;
+    QVERIFY(!takeFirstStart(adr, false));
+    QVERIFY(takeFirstStart(adr, true));
+    QVERIFY(writeBytes(data.path(kFirstStartMark), {}));
+    QVERIFY(takeFirstStart(adr, false));
+    QVERIFY(!QFile::exists(data.path(kFirstStartMark)));
+    QVERIFY(!takeFirstStart(adr, false));
 }
 
 void TestSchoolDefaults::describedForTheAdministrator()

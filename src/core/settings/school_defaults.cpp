@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -144,4 +145,13 @@ QString applySchoolDefaults(const SchoolDefaults &defaults, const QString &path)
         return QString();
     return QStringLiteral("В файле %1 не прочитаны строки (остальные применены):\n%2")
         .arg(QDir::toNativeSeparators(path), defaults.problems.join(QLatin1Char('\n')));
+}
+
+bool takeFirstStart(const QString &dataFolder, bool settingsMadeNow)
+{
+    const QString mark = QDir(dataFolder).filePath(kFirstStartMark);
+    const bool marked = QFileInfo(mark).isFile();
+    if (marked)
+        QFile::remove(mark);
+    return settingsMadeNow || marked;
 }

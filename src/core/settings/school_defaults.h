@@ -33,6 +33,13 @@ QString schoolIniPath();
 // What `bells --school-ini` prints: where the program looked, what it read and what it did not.
 QString describeSchoolDefaults(const SchoolDefaults &defaults, const QString &path);
 
+// The mark the launchers leave in a data folder they have just made from the example data, which
+// brings its own settings file: the first start there takes the school's defaults.
+inline const QString kFirstStartMark = QStringLiteral("first-start");
+// Whether this start is a data folder's first: its settings file was just made, or the mark is
+// there. The mark is removed, so only one start takes the defaults.
+bool takeFirstStart(const QString &dataFolder, bool settingsMadeNow);
+
 // Writes the defaults into the settings just made for a new data folder; what the user must be
 // told (the lines not taken), empty when there is nothing to say.
 QString applySchoolDefaults(const SchoolDefaults &defaults, const QString &path);

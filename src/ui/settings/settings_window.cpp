@@ -50,7 +50,7 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
     // start takes the school's defaults.
     bool firstStart = false;
     QStringList notices = openSettingsStore(adr, &firstStart);
-    if (firstStart) {
+    if (takeFirstStart(adr, firstStart)) {
         reportingErrors([&] {
             const QString path = schoolIniPath();
             const QString problems = applySchoolDefaults(readSchoolIni(path), path);
