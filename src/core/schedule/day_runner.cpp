@@ -74,16 +74,13 @@ void DayRunner::tick()
     const DayPlan plan = dayPlan(moment.date());
     m_calendarDay = plan.rule.has_value();
     // A day without bells, or a scheme without times: the name and why, nothing rings or plays.
-    const bool noBells = plan.rule && plan.rule->kind == CalendarRule::Kind::NoBells;
-    const bool noTimes = plan.rule && plan.rule->kind == CalendarRule::Kind::Scheme
-        ? plan.times == nullptr
-        : m_schemeFileMissing;
-    if (noBells)
+    if (plan.noBells)
         journalDayWithoutBells(moment.date(), plan.rule->text);
-    if (noBells || noTimes) {
-        Q_EMIT shown(plan.name + QStringLiteral("\r\n")
-                         + (noBells ? plan.rule->text : QStringLiteral("Нет файла расписания")),
-                     Showing::WithoutBells);
+    if (plan.noBells || plan.noTimes) {
+        Q_EMIT shown(
+            plan.name + QStringLiteral("\r\n")
+                + (plan.noBells ? plan.rule->text : QStringLiteral("Нет файла расписания")),
+            Showing::WithoutBells);
         if (musicTimer->isActive())
             stopMusic();
         return;

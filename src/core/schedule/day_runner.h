@@ -126,6 +126,8 @@ private:
         const Zvon *times;
         int weekday;
         std::optional<CalendarRule> rule;
+        bool noBells = false; // the calendar makes it a day without bells
+        bool noTimes = false; // the scheme of the day has no file: nothing rings
     };
     DayPlan dayPlan(const QDate &day);
     // The times of scheme `name` from its file; nothing when it has no file. Throws when the

@@ -53,12 +53,14 @@ void DayRunner::followSchoolCalendarFile()
 DayRunner::DayPlan DayRunner::dayPlan(const QDate &day)
 {
     DayPlan plan { schemeNameInForce(), &zvon, day.dayOfWeek(), std::nullopt };
+    plan.noTimes = m_schemeFileMissing;
     const std::optional<CalendarRule> rule = calendarRuleFor(m_calendar, day);
     if (!rule)
         return plan;
     plan.rule = rule;
     switch (rule->kind) {
     case CalendarRule::Kind::NoBells:
+        plan.noBells = true;
         break;
     case CalendarRule::Kind::AsWeekday:
         plan.weekday = rule->weekday;
@@ -76,6 +78,7 @@ DayRunner::DayPlan DayRunner::dayPlan(const QDate &day)
         }
         plan.name = rule->text;
         plan.times = m_dayScheme.loaded ? &m_dayScheme.times : nullptr;
+        plan.noTimes = plan.times == nullptr;
         break;
     }
     return plan;
@@ -85,11 +88,7 @@ DayRunner::TodaysBells DayRunner::todaysBells()
 {
     const DayPlan plan = dayPlan(Clock::bellTime().date());
     TodaysBells bells { plan.name, {} };
-    const bool noBells = plan.rule && plan.rule->kind == CalendarRule::Kind::NoBells;
-    const bool noTimes = plan.rule && plan.rule->kind == CalendarRule::Kind::Scheme
-        ? plan.times == nullptr
-        : m_schemeFileMissing;
-    if (noBells || noTimes)
+    if (plan.noBells || plan.noTimes)
         return bells;
     for (int row = 1; row <= kLessonRows; ++row) {
         for (int field = 0; field < 3; ++field)

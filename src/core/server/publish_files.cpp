@@ -7,13 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
-
-const QString kListFile = QStringLiteral("spisok.ini");
-const QString kCalendarFile = QStringLiteral("calendar.ini");
-
-} // namespace
-
 QByteArray uploadBody(const QStringList &lines)
 {
     QByteArray body;
@@ -26,7 +19,7 @@ LocalSchedules readLocalSchedules(const QString &folder)
 {
     LocalSchedules local;
     const QDir dir(folder);
-    const QString listPath = dir.filePath(kListFile);
+    const QString listPath = dir.filePath(kSchemeListFile);
     if (!QFileInfo(listPath).isFile()) {
         local.problem
             = QStringLiteral("Нет списка схем %1").arg(QDir::toNativeSeparators(listPath));
@@ -50,7 +43,7 @@ LocalSchedules readLocalSchedules(const QString &folder)
         if (QFileInfo(calendarPath).isFile())
             local.files.calendar = TextFile::readLinesCp1251OrUtf8(calendarPath);
         local.uploads << Upload { kCalendarFile, uploadBody(local.files.calendar) };
-        local.uploads << Upload { kListFile, uploadBody(local.files.list) };
+        local.uploads << Upload { kSchemeListFile, uploadBody(local.files.list) };
     } catch (const AppError &error) {
         local.problem = error.message();
         local.uploads.clear();

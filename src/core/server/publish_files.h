@@ -9,6 +9,10 @@
 #include <QList>
 #include <QString>
 
+// The list and the calendar, in the local folder and in the server's zvonok/ alike.
+inline const QString kSchemeListFile = QStringLiteral("spisok.ini");
+inline const QString kCalendarFile = QStringLiteral("calendar.ini");
+
 struct Upload
 {
     QString fileName; // in the server's zvonok/ folder

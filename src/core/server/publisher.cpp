@@ -8,9 +8,6 @@
 
 namespace {
 
-const QString kListFile = QStringLiteral("spisok.ini");
-const QString kCalendarFile = QStringLiteral("calendar.ini");
-
 QString quoted(const QString &fileName)
 {
     return QStringLiteral("«") + fileName + QStringLiteral("»");
@@ -46,7 +43,7 @@ std::optional<ScheduleFiles> readServer(const SchoolFolder &folder, QString &pro
 {
     ScheduleFiles server;
     bool absent = false;
-    const auto list = download(folder, kListFile, absent, problem);
+    const auto list = download(folder, kSchemeListFile, absent, problem);
     if (!list)
         return std::nullopt;
     server.list = *list;
