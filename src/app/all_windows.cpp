@@ -3,15 +3,19 @@
 #include "app/startup.h"
 #include "core/common/globals.h"
 #include "core/schedule/day_runner.h"
+#include "core/schedule/quiet_day.h"
 #include "core/schedule/single_instance.h"
+#include "core/server/school_policy.h"
 #include "core/server/server_link.h"
 #include "core/server/status_report.h"
+#include "core/settings/admin_lock.h"
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/common/error_report.h"
 #include "ui/schedule/calendar_window.h"
 #include "ui/server/school_clock_box.h"
 #include "ui/server/server_panel.h"
+#include "ui/settings/password_prompt.h"
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/side_panel.h"
@@ -19,6 +23,7 @@
 #include "ui/timetable/free_rooms_window.h"
 #include "ui/timetable/timetable_window.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -27,6 +32,8 @@ SettingsModel *settingsModel = nullptr;
 DayRunner *dayRunner = nullptr;
 ServerLink *serverLink = nullptr;
 StatusReport *statusReport = nullptr;
+AdminLock *adminLock = nullptr;
+PasswordPrompt *passwordPrompt = nullptr;
 TForm1 *Form1 = nullptr;
 TForm2 *Form2 = nullptr;
 TForm3 *Form3 = nullptr;
@@ -98,7 +105,14 @@ void connectWindows()
     QObject::connect(Form3, &TForm3::aboutToShow, Form2, &QWidget::hide);
 
     // The tray menu.
-    QObject::connect(Form1, &TForm1::settingsWanted, Form3, &TForm3::showSettings);
+    QObject::connect(Form1, &TForm1::settingsWanted, Form3, [](int skrit) {
+        // The compact window opens to everyone, read-only while the lock is on.
+        if (skrit != 0)
+            Form3->showSettings(skrit);
+        else
+            passwordPrompt->guard([] { Form3->showSettings(0); },
+                                  PasswordPrompt::Opening::UntilSettingsClose);
+    });
     QObject::connect(Form1, &TForm1::refreshWanted, Form3, &TForm3::ServLockal);
     QObject::connect(Form1, &TForm1::computersWanted, Form3, &TForm3::showComputers);
     QObject::connect(Form1, &TForm1::calendarWanted, Form3,
@@ -120,6 +134,31 @@ void connectWindows()
     QObject::connect(Form6, &TForm6::secondPassed, Form4, [] {
         if (!Form1->trayMenuShown())
             Form4->keepPlacing();
+    });
+}
+
+// While a password is set, the actions that change how the bells ring or end them ask for it.
+void connectLock()
+{
+    // The school's password is in force in server mode, from the policy its server publishes.
+    adminLock->schoolPasswordLine
+        = [] { return Switch == 0 ? SchoolPolicy::cachedPasswordLine() : QString(); };
+    QObject::connect(serverLink, &ServerLink::policyDownloaded, adminLock,
+                     [](const QString &content) {
+                         if (Switch == 0) // downloads go to the server folder only
+                             reportingErrors([&] { SchoolPolicy::saveCache(content); });
+                     });
+    QObject::connect(Form1, &TForm1::exitWanted, passwordPrompt,
+                     [] { passwordPrompt->guard([] { QApplication::quit(); }); });
+    QObject::connect(Form1, &TForm1::quietDayWanted, passwordPrompt, [](bool on) {
+        passwordPrompt->guard([on] { dayRunner->quietDay->set(on); });
+    });
+    const auto untilClosed = PasswordPrompt::Opening::UntilSettingsClose;
+    QObject::connect(Form3, &TForm3::unlockWanted, passwordPrompt, [untilClosed] {
+        passwordPrompt->guard([] { Form3->setReadOnly(false); }, untilClosed);
+    });
+    QObject::connect(Form3, &TForm3::modeWanted, passwordPrompt, [untilClosed](int switchValue) {
+        passwordPrompt->guard([switchValue] { Form3->chooseMode(switchValue); }, untilClosed);
     });
 }
 
@@ -171,7 +210,9 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
     Form1 = new TForm1(dayRunner, settingsModel);
     Form2 = new TForm2(settingsModel);
     serverLink = new ServerLink(nullptr);
-    Form3 = new TForm3(settingsModel, dayRunner, serverLink, makePlayer);
+    adminLock = new AdminLock(settingsModel, nullptr);
+    passwordPrompt = new PasswordPrompt(adminLock);
+    Form3 = new TForm3(settingsModel, dayRunner, serverLink, adminLock, makePlayer);
     connectDayRunner();
     connectServerLink();
     // After every refresh, once the journal and the tray have told of its changes.
@@ -181,6 +222,7 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
     Form1->hide(); // until the side panel's first placement shows it
     Form6 = new TForm6;
     connectWindows();
+    connectLock();
     if (startUp == StartUp::Run)
         reportingErrors(::startUp);
     Form7 = new TForm7;
@@ -201,6 +243,10 @@ void destroyAllWindows()
     Form3 = nullptr;
     Form2 = nullptr;
     Form1 = nullptr;
+    delete passwordPrompt;
+    passwordPrompt = nullptr;
+    delete adminLock;
+    adminLock = nullptr;
     delete statusReport;
     statusReport = nullptr;
     delete serverLink;

@@ -3,7 +3,9 @@
 
 #include "core/schedule/media_player.h"
 
+class AdminLock;
 class DayRunner;
+class PasswordPrompt;
 class ServerLink;
 class SettingsModel;
 class StatusReport;
@@ -22,6 +24,9 @@ extern SettingsModel *settingsModel;
 extern DayRunner *dayRunner;
 extern ServerLink *serverLink;
 extern StatusReport *statusReport; // this computer's status file on the server
+// The lock against pupils, and the window that asks its password before a locked action.
+extern AdminLock *adminLock;
+extern PasswordPrompt *passwordPrompt;
 
 // The windows, by the names the program has always given them: the time widget (strip), the
 // timetable window, the settings window, the side panel, the message window and the free rooms
@@ -34,8 +39,8 @@ extern TForm4 *Form4;
 extern TForm6 *Form6;
 extern TForm7 *Form7;
 
-// The settings, then the time widget, timetable window, settings window, side panel, message window and free rooms
-// window; the players come from makePlayer. With StartUp::Run the start-up sequence runs once the
-// message window exists, as the program does; window tests skip it.
+// The settings, then the time widget, timetable window, settings window, side panel, message window
+// and free rooms window; the players come from makePlayer. With StartUp::Run the start-up sequence
+// runs once the message window exists, as the program does; window tests skip it.
 void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp = StartUp::Skip);
 void destroyAllWindows();

@@ -1,6 +1,7 @@
 #include "app/all_windows.h"
 #include "app/bells_application.h"
 #include "core/common/process_end.h"
+#include "core/settings/password_hash.h"
 #include "core/settings/school_defaults.h"
 #include "ui/common/error_report.h"
 #include "ui/shell/qt_media_player.h"
@@ -8,6 +9,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
+#include <iostream>
+#include <string>
 
 namespace {
 
@@ -31,12 +34,33 @@ int describeSchoolIni(int argc, char **argv)
     return 0;
 }
 
+// `bells --password-hash`: the line for school.ini's [lock] password and policy.ini's password=
+// from the password on the first line of standard input, which is never printed.
+int printPasswordHash()
+{
+    std::string password;
+    std::getline(std::cin, password);
+    if (!password.empty() && password.back() == '\r')
+        password.pop_back();
+    if (password.empty()) {
+        std::fputs("Введите пароль одной строкой на стандартный ввод, например:\n"
+                   "  echo 'пароль' | bells --password-hash\n",
+                   stderr);
+        return 2;
+    }
+    const QString line = PasswordHash::make(QString::fromUtf8(password));
+    std::fputs((line + QLatin1Char('\n')).toLatin1().constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--school-ini") == 0)
         return endProcess(describeSchoolIni(argc, argv));
+    if (argc == 2 && std::strcmp(argv[1], "--password-hash") == 0)
+        return endProcess(printPasswordHash());
     // The windows, the settings file and the application are closed by now.
     return endProcess(run(argc, argv));
 }

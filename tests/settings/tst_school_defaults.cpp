@@ -13,7 +13,9 @@
 
 namespace {
 
-const QByteArray kHash = "pbkdf2-sha256$100000$c2FsdHNhbHRzYWx0c2FsdA==$aGFzaGhhc2hoYXNo";
+// The line for "учитель" with the salt "saltsaltsaltsalt", as Python's hashlib makes it too.
+const QByteArray kHash
+    = "pbkdf2-sha256$100000$c2FsdHNhbHRzYWx0c2FsdA==$5BHGooYfqG1kCqPQm6nSB2dCMgOdOyItAVLyXZZl4dg=";
 
 } // namespace
 
@@ -76,7 +78,8 @@ void TestSchoolDefaults::firstStartTakesTheDefaults()
     TempDataFolder data;
     QVERIFY(writeBytes(data.schoolIni(),
                        "[server]\naddress=10.0.0.5\nport=47001\nmode=server\n"
-                       "port=x\n"));
+                       "port=x\n[lock]\npassword="
+                           + kHash + "\n"));
     bool madeNew = false;
     QVERIFY(openSettingsStore(adr, &madeNew).isEmpty());
     QVERIFY(madeNew);
@@ -89,6 +92,7 @@ void TestSchoolDefaults::firstStartTakesTheDefaults()
     QCOMPARE(readSetting(Cell::ServerAddress), QStringLiteral("10.0.0.5"));
     QCOMPARE(readSetting(Cell::ServerPort), QStringLiteral("47001"));
     QCOMPARE(readSetting(Cell::LocalMode), QStringLiteral("0"));
+    QCOMPARE(readSetting(Cell::AdminPassword), QString::fromLatin1(kHash));
 
     writeSetting(Cell::ServerAddress, QStringLiteral("10.0.0.9")); // the user's own change
     QVERIFY(openSettingsStore(adr, &madeNew).isEmpty());

@@ -46,8 +46,10 @@ Q_SIGNALS:
     void wentDown(LinkState state, const QDateTime &schedulesFrom);
     void cameBack();
     // A refresh's downloads, in this order: the school calendar (empty when the server has
-    // none), the scheme list, and the server clock's offset from this computer's.
+    // none), the policy, the scheme list, and the server clock's offset from this computer's.
     void calendarDownloaded(const QString &content);
+    // The school's policy.ini, after the calendar; empty when the server has none.
+    void policyDownloaded(const QString &content);
     void listDownloaded(const QString &content);
     void clockOffsetMeasured(qint64 offsetMs);
     // The link timer is about to refresh: the scheme in force is to be noted now.

@@ -1,6 +1,7 @@
 #include "core/settings/school_defaults.h"
 
 #include "core/server/ip_address.h"
+#include "core/settings/password_hash.h"
 #include "core/settings/settings_layout.h"
 
 #include <QCoreApplication>
@@ -13,13 +14,6 @@ namespace {
 
 // A school.ini is a few lines; anything far larger is no such file.
 constexpr qint64 kMaxBytes = 64 * 1024;
-
-bool isPasswordHash(const QString &value)
-{
-    const QStringList parts = value.split(QLatin1Char('$'));
-    return parts.size() == 4 && parts.at(0) == QLatin1String("pbkdf2-sha256")
-        && parts.at(1).toInt() >= 100000 && !parts.at(2).isEmpty() && !parts.at(3).isEmpty();
-}
 
 // Why a key's value is not taken; empty when it is.
 QString valueProblem(const QString &section, const QString &key, const QString &value,
@@ -38,7 +32,7 @@ QString valueProblem(const QString &section, const QString &key, const QString &
             return QStringLiteral("режим — server или local");
         defaults.mode = value;
     } else if (section == QLatin1String("lock") && key == QLatin1String("password")) {
-        if (!isPasswordHash(value))
+        if (!PasswordHash::isLine(value))
             return QStringLiteral("нужна строка пароля из «bells --password-hash», не сам пароль");
         defaults.lockPassword = value;
     } else {
@@ -141,6 +135,8 @@ QString applySchoolDefaults(const SchoolDefaults &defaults, const QString &path)
         writeSetting(Cell::ServerPort, defaults.port);
     if (!defaults.mode.isEmpty())
         writeFlag(Cell::LocalMode, defaults.mode == QLatin1String("local"));
+    if (!defaults.lockPassword.isEmpty())
+        writeSetting(Cell::AdminPassword, defaults.lockPassword);
     if (defaults.problems.isEmpty())
         return QString();
     return QStringLiteral("В файле %1 не прочитаны строки (остальные применены):\n%2")

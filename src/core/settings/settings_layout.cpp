@@ -1,5 +1,6 @@
 #include "core/settings/settings_layout.h"
 
+#include "core/settings/password_hash.h"
 #include "core/settings/settings_store.h"
 
 #include "core/common/app_error.h"
@@ -68,6 +69,11 @@ bool isOfferedWarningLead(const QString &stored)
     return ok
         && std::find(std::begin(kWarningLeadChoices), std::end(kWarningLeadChoices), minutes)
         != std::end(kWarningLeadChoices);
+}
+
+bool isPasswordLineOrNone(const QString &stored)
+{
+    return stored.isEmpty() || PasswordHash::isLine(stored);
 }
 
 bool operator==(const SettingCell &a, const SettingCell &b)

@@ -46,6 +46,8 @@ inline constexpr SettingCell WarningIndex { "set_3", 10 };
 inline constexpr SettingCell ServerClock { "set_1", 11 }; // "1": the bells on the server's time
 inline constexpr SettingCell QuietDay { "set_2", 11 }; // "2026-12-13": no bells that day
 inline constexpr SettingCell HideOverFullScreen { "set_3", 11 };
+// The administrator's password line ("pbkdf2-sha256$..."), empty when none is set.
+inline constexpr SettingCell AdminPassword { "set_1", 12 };
 } // namespace Cell
 
 // Each bell event's "Случайное" and list position, in the order of the events: lesson start,
@@ -65,6 +67,7 @@ bool isColumnWidth(const QString &stored); // 55 to 100 pixels
 bool isGridClassCount(const QString &stored); // 1 to 200
 bool isGridLessonCount(const QString &stored); // 1 to 20
 bool isOfferedWarningLead(const QString &stored); // one of kWarningLeadChoices
+bool isPasswordLineOrNone(const QString &stored); // empty, or a line PasswordHash can check
 
 // The warning's lead times the settings offer, in minutes; 0 is off.
 inline constexpr int kWarningLeadChoices[] = { 0, 1, 2, 3, 5 };
@@ -114,6 +117,7 @@ inline constexpr SettingEntry kSettingEntries[] = {
     { Cell::ServerClock, "0" },
     { Cell::QuietDay, "" },
     { Cell::HideOverFullScreen, "0" },
+    { Cell::AdminPassword, "", isPasswordLineOrNone },
 };
 
 QString readSetting(SettingCell cell);

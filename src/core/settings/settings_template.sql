@@ -1,4 +1,4 @@
--- The settings database in its initial state: one table, eleven rows, three text columns. Rows 1
+-- The settings database in its initial state: one table, twelve rows, three text columns. Rows 1
 -- to 9 are the original ones; a file without a later row gets it as written here when it opens.
 -- Local mode (set_1 row 7 = 1), so a fresh install works without a server.
 CREATE TABLE Setting (id INTEGER PRIMARY KEY, set_1 TEXT, set_2 TEXT, set_3 TEXT);
@@ -13,3 +13,4 @@ INSERT INTO Setting (id, set_1, set_2, set_3) VALUES (8, '1', '0',  '6');
 INSERT INTO Setting (id, set_1, set_2, set_3) VALUES (9, '1', '1',  '');
 INSERT INTO Setting (id, set_1, set_2, set_3) VALUES (10, '0', '0', '0');
 INSERT INTO Setting (id, set_1, set_2, set_3) VALUES (11, '0', '', '0');
+INSERT INTO Setting (id, set_1, set_2, set_3) VALUES (12, '', '', '');

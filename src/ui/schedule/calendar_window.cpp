@@ -95,7 +95,7 @@ void CalendarWindow::showCalendar()
 
 bool CalendarWindow::editable() const
 {
-    return dir_spis != QLatin1String("server") && !m_tooLong;
+    return dir_spis != QLatin1String("server") && !m_tooLong && mayEdit();
 }
 
 void CalendarWindow::reload(int currentLine)
@@ -114,6 +114,9 @@ void CalendarWindow::reload(int currentLine)
     if (dir_spis == QLatin1String("server"))
         source->setText(QStringLiteral("Календарь получен с сервера школы: изменить его можно "
                                        "только на сервере."));
+    else if (!mayEdit())
+        source->setText(QStringLiteral("Календарь открыт для просмотра: изменить его можно в "
+                                       "настройках после ввода пароля администратора."));
     else if (m_tooLong)
         source->setText(QStringLiteral("В файле календаря больше %1 строк: изменить его можно "
                                        "только в текстовом редакторе.")

@@ -23,6 +23,8 @@ public:
 
     // Reads the file again and shows the window in front.
     void showCalendar();
+    // Whether the local calendar may be changed now: not while the administrator's lock is on.
+    std::function<bool()> mayEdit = [] { return true; };
 
     QLabel *source; // where the calendar comes from and how rules combine
     QTableWidget *table; // "Даты", "День", "Комментарий"

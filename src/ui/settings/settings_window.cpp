@@ -6,12 +6,14 @@
 #include "core/schedule/day_runner.h"
 #include "core/schedule/file_lister.h"
 #include "core/schedule/weekday.h"
+#include "core/settings/admin_lock.h"
 #include "core/settings/school_defaults.h"
 #include "core/settings/settings_store.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/editor/bell_editor.h"
 #include "ui/server/server_panel.h"
+#include "ui/settings/admin_password_window.h"
 #include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/sound_panel.h"
 
@@ -39,12 +41,12 @@ constexpr int kSettingsBoxHeight = 313;
 
 } // namespace
 
-TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
+TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink, AdminLock *lock,
                const PlayerFactory &makePlayer)
     : QWidget(nullptr,
               Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                   | Qt::WindowStaysOnTopHint),
-      Memo1(day->sounds.music), link(serverLink), m_settings(settings), m_day(day)
+      Memo1(day->sounds.music), link(serverLink), m_settings(settings), m_day(day), m_lock(lock)
 {
     // Shown once the message loop runs, when the message window exists. A data folder's first
     // start takes the school's defaults.
@@ -170,6 +172,17 @@ QGroupBox *TForm3::buildOtherBox()
         = named(new QCheckBox(QStringLiteral("Скрывать поверх\nполноэкранных окон"), box),
                 "hideOverFullScreen");
     hideOverFullScreen->setAccessibleName(QStringLiteral("Скрывать поверх полноэкранных окон"));
+    adminPasswordButton
+        = namedButton(QStringLiteral("Пароль администратора…"), "adminPasswordButton");
+    adminPasswordButton->setToolTip(
+        QStringLiteral("Пароль, без которого ученики не откроют настройки и не закроют программу"));
+    adminPasswordWindow = new AdminPasswordWindow(m_lock, this);
+    connect(adminPasswordButton, &QPushButton::clicked, adminPasswordWindow,
+            &AdminPasswordWindow::showForLock);
+    auto *lockRow = new QHBoxLayout;
+    lockRow->setContentsMargins(0, 6, 0, 0);
+    lockRow->addWidget(adminPasswordButton);
+    lockRow->addStretch();
     auto *folder = new QHBoxLayout;
     folder->setContentsMargins(22, 0, 0, 0);
     folder->addWidget(Rectangle7);
@@ -184,6 +197,7 @@ QGroupBox *TForm3::buildOtherBox()
     layout->addWidget(CheckBox7);
     layout->addWidget(CheckBox5);
     layout->addWidget(hideOverFullScreen);
+    layout->addLayout(lockRow);
     return box;
 }
 
@@ -222,4 +236,20 @@ void TForm3::closeEvent(QCloseEvent *event)
     QWidget::closeEvent(event);
     if (sGroupBox2->isVisible()) // only the full window stores and applies on closing
         saveOnClose();
+}
+
+void TForm3::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_lock->close(); // what the password opened stays open only while the window is
+}
+
+void TForm3::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    unlockButton->setVisible(readOnly);
+    const bool local = Switch != 0;
+    schemeList->offerEditing(local && !readOnly);
+    publishOnServerButton->setVisible(local && !readOnly);
+    ComboEnabl();
 }

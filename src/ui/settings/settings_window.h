@@ -8,6 +8,8 @@
 #include <QWidget>
 #include <array>
 
+class AdminLock;
+class AdminPasswordWindow;
 class BellEditor;
 class CalendarWindow;
 class ComputersWindow;
@@ -38,7 +40,7 @@ class TForm3 : public QWidget
 {
     Q_OBJECT
 public:
-    TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink,
+    TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink, AdminLock *lock,
            const PlayerFactory &makePlayer);
     ~TForm3() override;
 
@@ -62,6 +64,8 @@ public:
     QCheckBox *CheckBox7; // "Перемена вместо окончания уроков"
     // "Скрывать поверх полноэкранных окон": the strip and the sliver give way to slides
     QCheckBox *hideOverFullScreen;
+    QPushButton *adminPasswordButton; // "Пароль администратора…"
+    AdminPasswordWindow *adminPasswordWindow;
     QStringList &Memo1; // full paths of the music files: the day runner's
     ServerPanel *server; // address and port, the mode switch, the link box with the clock
     QListWidget *sListView2; // the scheme list every part consults
@@ -73,6 +77,11 @@ public:
     QPushButton *publishOnServerButton; // "Опубликовать на сервере…", in local mode
     PublishWindow *publishWindow; // "Публикация на сервере школы"
     ComputersWindow *computersWindow; // "Компьютеры школы"
+    // "Изменить…": in the compact window opened while the lock is on, which shows the schedules
+    // read-only, asks for the password and then lets them be changed.
+    QPushButton *unlockButton;
+    void setReadOnly(bool readOnly);
+    bool readOnly() const { return m_readOnly; }
     // The overview with the publishing window's account; the publishing window first when it
     // has none yet.
     void showComputers();
@@ -136,6 +145,8 @@ public:
     ServerLink *link; // the link to the school server, which the window shows and steers
     void Rectangle21MouseUp(int x);
     void PologSwitch(); // the switch's knob where Switch says
+    // Server (0) or local (1) mode as the switch chose, unsaved edits asked about first.
+    void chooseMode(int switchValue);
     void DejstvSwitch();
     void ServLockal();
     void showLinkState();
@@ -156,9 +167,13 @@ Q_SIGNALS:
     void listEmptied(); // the window closed on an empty list
     void schemeEditingOffered(bool local); // the timetable and menu only in server mode
     void settingsLoaded();
+    // The lock is on: what the user asked for, to be done once the password is given.
+    void unlockWanted(); // "Изменить…" in the read-only window
+    void modeWanted(int switchValue);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void wireSettingControls();
@@ -179,6 +194,8 @@ private:
 
     SettingsModel *m_settings;
     DayRunner *m_day;
+    AdminLock *m_lock;
+    bool m_readOnly = false; // opened compact while locked: nothing may be changed
     QString m_designCaption; // `cap`: the caption the organisation's name is put after
     QEventLoop *m_question = nullptr; // the wait of Dial, while the question is open
     QString m_editedScheme; // the scheme whose week the editor holds; "Сохранить" writes it

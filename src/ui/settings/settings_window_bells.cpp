@@ -4,6 +4,7 @@
 
 #include "core/common/globals.h"
 #include "core/schedule/day_runner.h"
+#include "core/settings/admin_lock.h"
 #include "ui/common/error_report.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
@@ -50,6 +51,7 @@ QGroupBox *TForm3::buildBellScheduleBox()
     calendarButton = named(new QPushButton(QStringLiteral("Календарь"), box), "calendarButton");
     calendarButton->setToolTip(QStringLiteral("Каникулы, праздники и дни с другими звонками"));
     calendarWindow = new CalendarWindow([this] { return schemeNames(); }, this);
+    calendarWindow->mayEdit = [this] { return !m_lock->isLocked(); }; // read-only to pupils
     connect(calendarButton, &QPushButton::clicked, calendarWindow, &CalendarWindow::showCalendar);
     // What the window writes counts at once: the strip reads the calendar again.
     connect(calendarWindow, &CalendarWindow::calendarWritten, this,
@@ -64,9 +66,17 @@ QGroupBox *TForm3::buildBellScheduleBox()
             &PublishWindow::showPublishing);
     computersWindow = new ComputersWindow(this);
     connect(publishWindow, &PublishWindow::computersWanted, this, &TForm3::showComputers);
+    unlockButton = namedButton(QStringLiteral("Изменить…"), "unlockButton");
+    unlockButton->setToolTip(QStringLiteral("Ввести пароль администратора, чтобы изменить звонки"));
+    unlockButton->setAccessibleDescription(
+        QStringLiteral("Звонки показаны только для просмотра; изменить их можно после ввода "
+                       "пароля администратора"));
+    unlockButton->hide();
+    connect(unlockButton, &QPushButton::clicked, this, &TForm3::unlockWanted);
     auto *schoolRow = new QHBoxLayout;
     schoolRow->addWidget(calendarButton);
     schoolRow->addWidget(publishOnServerButton);
+    schoolRow->addWidget(unlockButton);
     auto *listColumn = new QVBoxLayout;
     listColumn->addWidget(CheckBox6);
     listColumn->addWidget(schemeList->caption);

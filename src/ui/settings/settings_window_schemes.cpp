@@ -159,7 +159,8 @@ void TForm3::ListView2Click()
         return;
     const QString name = selected->text();
     if (!askToSaveEdits()) {
-        schemeList->selectScheme(m_editedScheme); // the edits stay on screen, with their scheme highlighted
+        schemeList->selectScheme(
+            m_editedScheme); // the edits stay on screen, with their scheme highlighted
         return;
     }
     loadIntoEditor(name);
@@ -201,7 +202,8 @@ void TForm3::saveEditedScheme()
 
 void TForm3::ComboEnabl()
 {
-    editor->setEditable(Switch == 0, sListView2->count() == 0);
+    // Read-only as in server mode while the lock keeps the window from changes.
+    editor->setEditable(Switch == 0 || m_readOnly, sListView2->count() == 0);
 }
 
 void TForm3::Pereschet_num_ur()

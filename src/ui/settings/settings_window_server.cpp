@@ -8,6 +8,7 @@
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
 #include "core/server/server_link.h"
+#include "core/settings/admin_lock.h"
 #include "core/settings/settings_model.h"
 #include "ui/common/error_report.h"
 #include "ui/editor/bell_editor.h"
@@ -34,13 +35,12 @@
 void TForm3::wireServer()
 {
     connect(server, &ServerPanel::modeChosen, this, [this](int switchValue) {
-        // Unsaved edits are asked about while everything still runs: the bells ring on behind
-        // the question however long nobody answers, and only the answer stops the tick to apply
-        // the mode.
-        askToSaveEdits();
-        Switch = switchValue;
-        PologSwitch();
-        DejstvSwitch();
+        if (!m_lock->isLocked()) {
+            chooseMode(switchValue);
+            return;
+        }
+        PologSwitch(); // the knob back where the mode is, until the password is given
+        Q_EMIT modeWanted(switchValue);
     });
     connect(link, &ServerLink::stateChanged, this, &TForm3::showLinkState);
     // What a refresh brings goes into the server folder's cache, the list read at once.
@@ -49,6 +49,16 @@ void TForm3::wireServer()
     });
     connect(link, &ServerLink::listDownloaded, this,
             [this](const QString &content) { SaveWeb(content, QStringLiteral("spisok")); });
+}
+
+void TForm3::chooseMode(int switchValue)
+{
+    // Unsaved edits are asked about while everything still runs: the bells ring on behind the
+    // question however long nobody answers, and only the answer stops the tick to apply the mode.
+    askToSaveEdits();
+    Switch = switchValue;
+    PologSwitch();
+    DejstvSwitch();
 }
 
 void TForm3::Rectangle21MouseUp(int x)
@@ -83,11 +93,12 @@ void TForm3::DejstvSwitch()
 
 void TForm3::enableSchemeEditing(bool enabled)
 {
-    schemeList->offerEditing(enabled);
+    schemeList->offerEditing(enabled && !m_readOnly);
     editor->Image8->setEnabled(enabled);
     editor->Rectangle9->setEnabled(enabled);
     editor->Image8->setVisible(enabled);
-    publishOnServerButton->setVisible(enabled); // the local schedules are what is published
+    // The local schedules are what is published.
+    publishOnServerButton->setVisible(enabled && !m_readOnly);
     Q_EMIT schemeEditingOffered(enabled);
 }
 

@@ -5,6 +5,7 @@
 #include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/schedule/day_runner.h"
+#include "core/settings/admin_lock.h"
 #include "ui/common/window_placement.h"
 #include "ui/editor/bell_editor.h"
 #include "ui/settings/scheme_list_editor.h"
@@ -29,16 +30,16 @@ void TForm3::showSettings(int skrit)
         if (!found.isEmpty())
             sListView2->setCurrentItem(found.first());
     }
-    ComboEnabl();
     editor->Image8->hide();
     const bool full = skrit == 0;
+    setReadOnly(!full && m_lock->isLocked());
     if (full)
         setFixedSize(950, 782);
     else
         setFixedSize(650, 490);
-    for (QWidget *control : std::initializer_list<QWidget *> {
-             editor->Rectangle9, CheckBox6, schemeList->sEdit6, schemeList->Image4, sGroupBox2,
-             Rct_prochee })
+    for (QWidget *control :
+         std::initializer_list<QWidget *> { editor->Rectangle9, CheckBox6, schemeList->sEdit6,
+                                            schemeList->Image4, sGroupBox2, Rct_prochee })
         control->setVisible(full);
     editor->Image8->setVisible(full && Switch != 0);
     showLinkState();

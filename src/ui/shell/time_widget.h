@@ -106,6 +106,9 @@ Q_SIGNALS:
     void trayMenuOpen(bool open);
     void noticeShown(const QString &text);
     void computersWanted(); // the overview of the school's computers
+    // "Выход" and "Без звонков сегодня", which the lock may ask a password for first.
+    void exitWanted();
+    void quietDayWanted(bool on);
 
 private:
     void buildTray();

@@ -67,8 +67,12 @@ void TForm1::buildTray()
     connect(computersEntry, &QAction::triggered, this, &TForm1::computersWanted);
     quietDayEntry = named(bells->addAction(QuietDay::kName), "N9");
     quietDayEntry->setCheckable(true);
-    // However the entry changes (a click, the keyboard, an accessibility action).
-    connect(quietDayEntry, &QAction::toggled, m_day->quietDay, &QuietDay::set);
+    // However the entry changes (a click, the keyboard, an accessibility action) it shows the
+    // day as it is until the choice is made, which the lock may ask a password for first.
+    connect(quietDayEntry, &QAction::toggled, this, [this](bool on) {
+        quietDayChanged(m_day->quietDay->isOn(Clock::now().date()));
+        Q_EMIT quietDayWanted(on);
+    });
     connect(m_day->quietDay, &QuietDay::changed, this, &TForm1::quietDayChanged);
     mas_popup_men[2] = entry(PopupVCL, QStringLiteral("Расписание уроков"), "N2");
     mas_popup_men[3] = entry(PopupVCL, QStringLiteral("Меню"), "N3");
@@ -129,7 +133,7 @@ void TForm1::MenuVCL()
     else if (name == QLatin1String("N3"))
         ClickMenu();
     else if (name == QLatin1String("N4"))
-        QApplication::quit();
+        Q_EMIT exitWanted();
     else if (name == QLatin1String("N5"))
         LoadOknoNastrojki(0);
     else if (name == QLatin1String("N6")) {

@@ -1,0 +1,57 @@
+#include "core/server/school_policy.h"
+
+#include "core/common/app_error.h"
+#include "core/common/data_folder.h"
+#include "core/common/text_file.h"
+#include "core/settings/password_hash.h"
+
+#include <QFile>
+#include <QStringList>
+
+namespace {
+
+constexpr int kMostLines = 100; // a policy is a few lines; the rest of a huge file is not read
+
+} // namespace
+
+namespace SchoolPolicy {
+
+QString passwordLine(const QString &content)
+{
+    const QStringList lines = content.split(QLatin1Char('\n')).mid(0, kMostLines);
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals < 0 || line.left(equals).trimmed() != QLatin1String("password"))
+            continue;
+        const QString value = line.mid(equals + 1).trimmed();
+        return PasswordHash::isLine(value) ? value : QString();
+    }
+    return QString();
+}
+
+QString cachePath()
+{
+    return inDataFolder(QStringLiteral("server/") + kFile);
+}
+
+void saveCache(const QString &content)
+{
+    if (content.trimmed().isEmpty())
+        QFile::remove(cachePath());
+    else
+        TextFile::writeText(cachePath(), content);
+}
+
+QString cachedPasswordLine()
+{
+    if (!QFile::exists(cachePath()))
+        return QString();
+    try {
+        return passwordLine(TextFile::readLines(cachePath(), kMostLines).join(QLatin1Char('\n')));
+    } catch (const AppError &) {
+        return QString(); // an unreadable cache sets nothing; the next refresh writes it again
+    }
+}
+
+} // namespace SchoolPolicy

@@ -1,0 +1,42 @@
+// "Пароль администратора": sets, changes or removes this computer's own password, asking the
+// current one first. The password itself is kept only in the fields until the window closes.
+#pragma once
+
+#include <QWidget>
+
+class AdminLock;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class AdminPasswordWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    AdminPasswordWindow(AdminLock *lock, QWidget *parent);
+
+    QLineEdit *currentPassword; // "Текущий пароль", while one is set
+    QLineEdit *newPassword; // "Новый пароль"
+    QLineEdit *repeatedPassword; // "Новый пароль ещё раз"
+    QLabel *schoolNote; // the school's password is in force
+    QLabel *outcome; // what the last button did
+    QPushButton *saveButton; // "Сохранить"
+    QPushButton *removeButton; // "Удалить пароль", while one is set
+    QPushButton *closeButton; // "Закрыть"
+
+    void showForLock();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void save();
+    void remove();
+    void showState();
+    bool currentIsRight();
+    void tell(const QString &text);
+    void clearFields();
+
+    AdminLock *m_lock;
+    QLabel *m_currentLabel;
+};
