@@ -115,6 +115,8 @@ void AdminPasswordWindow::save()
         return;
     }
     const bool stored = m_lock->setOwnPassword(newPassword->text());
+    // Whoever set it may go on in the settings window; it locks once the window closes.
+    m_lock->keepOpen();
     clearFields();
     showState();
     tell(stored ? QStringLiteral("Пароль сохранён")

@@ -116,6 +116,7 @@ void PasswordPrompt::showWait()
         if (m_waitTimer->isActive()) { // the wait is over: a new answer is taken
             m_waitTimer->stop();
             message->clear();
+            passwordField->clear(); // whatever reached the field meanwhile was not taken
             passwordField->setAccessibleDescription(QString());
         }
         passwordField->setFocus();
