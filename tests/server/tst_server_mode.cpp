@@ -10,7 +10,10 @@
 #include "core/server/computer_status.h"
 #include "core/server/publisher.h"
 #include "core/server/server_link.h"
+#include "core/settings/admin_lock.h"
+#include "core/settings/password_hash.h"
 #include "core/settings/settings_layout.h"
+#include "core/settings/settings_model.h"
 #include "school_server_thread.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
@@ -23,6 +26,7 @@
 #include "ui/server/mode_switch.h"
 #include "ui/server/school_clock_box.h"
 #include "ui/server/server_panel.h"
+#include "ui/settings/password_prompt.h"
 #include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void publishReachesTheStripWithinAMinute();
     void statusFileAfterEveryRefresh();
     void schoolIniStartsANewFolderAgainstTheServer();
+    void schoolPolicyLocksEveryComputer();
 
 private:
     void useServer();
@@ -984,8 +989,8 @@ void TestServerMode::statusFileAfterEveryRefresh()
 {
     useServer();
     QTRY_COMPARE_WITH_TIMEOUT(Form3->sListView2->count(), 2, 5000);
-    const QString file = m_serverRoot.filePath(
-        QStringLiteral("zvonok/status/") + statusFileName(QSysInfo::machineHostName()));
+    const QString file = m_serverRoot.filePath(QStringLiteral("zvonok/status/")
+                                               + statusFileName(QSysInfo::machineHostName()));
     QTRY_VERIFY(QFile::exists(file));
     const ComputerStatus status = parseStatusFile(bytesOf(file));
     QCOMPARE(status.computer, QSysInfo::machineHostName());
@@ -1022,6 +1027,68 @@ void TestServerMode::schoolIniStartsANewFolderAgainstTheServer()
     QTRY_VERIFY(Form6->isVisible());
     QTRY_VERIFY2(Form6->Label1->text().contains(QStringLiteral("строка 5: «speed=fast»")),
                  qPrintable(Form6->Label1->text()));
+}
+
+// The school's policy.ini locks every computer in server mode with its password, over a local
+// one; a failing server keeps the cached policy, and a policy removed from the server lifts its
+// lock, leaving the computer's own password. In local mode only the own one counts.
+void TestServerMode::schoolPolicyLocksEveryComputer()
+{
+    const QString school = PasswordHash::make(QStringLiteral("школа"));
+    writeUtf8(m_serverRoot.filePath("zvonok/policy.ini"), "[lock]\npassword=" + school + "\n");
+    settingsModel->setText(Cell::AdminPassword, PasswordHash::make(QStringLiteral("свой")));
+    const auto opensWith = [](const QString &password) {
+        Form1->LoadOknoNastrojki(0);
+        if (!passwordPrompt->isVisible())
+            return Form3->isVisible();
+        passwordPrompt->passwordField->setText(password);
+        passwordPrompt->okButton->click();
+        const bool opened = Form3->isVisible();
+        passwordPrompt->close();
+        Form3->close(); // which in server mode refreshes: let it end
+        QTest::qWaitFor([] { return !Form3->link->Timer1->isActive(); }, 5000);
+        return opened;
+    };
+    const auto refresh = [this] {
+        ip_serv = QStringLiteral("127.0.0.1"); // the full window closed stored its empty field
+        port_serv = QString::number(m_server->server()->handshakePort());
+        QSignalSpy refreshed(Form3->link, &ServerLink::refreshed);
+        Form3->link->Timer2Timer();
+        return refreshed.wait(5000);
+    };
+
+    useServer();
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_data->path("server/policy.ini")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!Form3->link->Timer1->isActive(), 5000);
+    QVERIFY(adminLock->bySchool());
+    QVERIFY(!opensWith(QStringLiteral("свой")));
+    QVERIFY(opensWith(QStringLiteral("школа")));
+
+    // Down, or failing on the policy: the cached one holds.
+    m_server.reset();
+    Form3->link->Timer2Timer();
+    QVERIFY(adminLock->bySchool());
+    m_server = std::make_unique<SchoolServerThread>(
+        SchoolServerConfig { m_serverRoot.path(), kUser, kPassword });
+    m_server->server()->addFailure("/zvonok/policy.ini");
+    QVERIFY(refresh());
+    QVERIFY(adminLock->bySchool());
+
+    // Removed from the server: the computer's own password again.
+    m_server = std::make_unique<SchoolServerThread>(
+        SchoolServerConfig { m_serverRoot.path(), kUser, kPassword });
+    QVERIFY(QFile::remove(m_serverRoot.filePath("zvonok/policy.ini")));
+    QVERIFY(refresh());
+    QVERIFY(!QFile::exists(m_data->path("server/policy.ini")));
+    QVERIFY(!adminLock->bySchool());
+    QVERIFY(!opensWith(QStringLiteral("школа")));
+    QVERIFY(opensWith(QStringLiteral("свой")));
+
+    // A policy cached, but the computer in local mode: only its own password counts.
+    writeUtf8(m_data->path("server/policy.ini"), "password=" + school + "\n");
+    Switch = 1;
+    QVERIFY(!adminLock->bySchool());
+    QVERIFY(opensWith(QStringLiteral("свой")));
 }
 
 BELLS_TEST_MAIN(TestServerMode)
