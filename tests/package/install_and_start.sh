@@ -31,6 +31,7 @@ for file in usr/bin/bells usr/bin/school-server usr/lib/bells/bells \
     usr/lib/bells/bells_media_player.so usr/lib/bells/bells_menu_view.so \
     usr/share/applications/bells.desktop usr/share/icons/hicolor/128x128/apps/bells.png \
     usr/share/bells/data.000 usr/share/bells/example/local/spisok.ini \
+    usr/share/bells/school.ini.example \
     usr/lib/systemd/system/school-server.service etc/default/school-server \
     usr/share/doc/bells/nginx/bells-school.conf; do
     [[ -e "$root/$file" ]] || fail "the package lacks /$file"
@@ -40,9 +41,35 @@ if readelf -d "$root/usr/lib/bells/bells" | grep -qiE 'rpath|runpath'; then
 fi
 desktop-file-validate "$root/usr/share/applications/bells.desktop"
 
-# The school's defaults the administrator prepared (in /etc/bells/school.ini on a real computer).
+# /etc/bells/school.ini: the commented example where the administrator put none, a prepared one
+# left as it is (no question from dpkg: it is no conffile); a purge takes only the example away.
+dpkg-deb -e "$deb" "$work/control"
+mkdir -p "$root/etc/bells"
+echo '[server]' >"$root/etc/bells/school.ini"
+DPKG_ROOT="$root" sh "$work/control/postinst" configure
+[[ $(cat "$root/etc/bells/school.ini") == '[server]' ]] || fail "postinst changed a prepared school.ini"
+DPKG_ROOT="$root" sh "$work/control/postrm" purge
+[[ -e "$root/etc/bells/school.ini" ]] || fail "a purge removed the school's own school.ini"
+rm "$root/etc/bells/school.ini"
+DPKG_ROOT="$root" sh "$work/control/postinst" configure
+cmp -s "$root/etc/bells/school.ini" "$root/usr/share/bells/school.ini.example" \
+    || fail "postinst did not put the example in place"
+env -i PATH=/usr/bin:/bin BELLS_SCHOOL_INI="$root/etc/bells/school.ini" "$root/usr/bin/bells" \
+    --school-ini >"$work/example.txt" 2>&1
+if grep -q 'не прочитано' "$work/example.txt"; then
+    cat "$work/example.txt"
+    fail "the example school.ini has lines the program cannot read"
+fi
+DPKG_ROOT="$root" sh "$work/control/postrm" purge
+[[ ! -e "$root/etc/bells" ]] || fail "a purge left the example school.ini"
+
+# The school's defaults the administrator prepared (in /etc/bells/school.ini on a real computer),
+# with the lock's password line from bells --password-hash.
+hash=$(echo 'учитель' | env -i PATH=/usr/bin:/bin "$root/usr/bin/bells" --password-hash)
+[[ $hash == pbkdf2-sha256\$* ]] || fail "bells --password-hash printed: $hash"
 school_ini="$work/school.ini"
-printf '[server]\naddress=10.0.0.5\nport=47001\nmode=server\n' >"$school_ini"
+printf '[server]\naddress=10.0.0.5\nport=47001\nmode=server\n[lock]\npassword=%s\n' "$hash" \
+    >"$school_ini"
 env -i PATH=/usr/bin:/bin BELLS_SCHOOL_INI="$school_ini" "$root/usr/bin/bells" --school-ini \
     >"$work/school-ini.txt" 2>&1
 grep -q '^\[server\] address = 10.0.0.5$' "$work/school-ini.txt" \
@@ -65,4 +92,6 @@ done
 [[ ! -e "$data/first-start" ]] || fail "the first start left the launcher's mark"
 [[ $(sqlite3 "$data/data.bcs" "SELECT set_1 FROM Setting WHERE id IN (3, 4, 7) ORDER BY id") \
     == $'10.0.0.5\n47001\n0' ]] || fail "the first start did not take the school's server"
+[[ $(sqlite3 "$data/data.bcs" "SELECT set_1 FROM Setting WHERE id = 12") == "$hash" ]] \
+    || fail "the first start did not take the school's password"
 echo "package installs and starts: $deb"
