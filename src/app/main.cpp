@@ -3,10 +3,12 @@
 #include "core/common/process_end.h"
 #include "core/settings/password_hash.h"
 #include "core/settings/school_defaults.h"
+#include "core/settings/school_ini_server.h"
 #include "ui/common/error_report.h"
 #include "ui/shell/qt_media_player.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -53,12 +55,41 @@ int printPasswordHash()
     return 0;
 }
 
+// `bells --set-school-server ADDRESS [PORT]`: the school's server into school.ini, as the MSI
+// package does from its SERVER and PORT properties.
+int setSchoolServer(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString path = schoolIniPath();
+    const QString problem
+        = writeSchoolServer(path, QString::fromLocal8Bit(argv[2]),
+                            argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString());
+    if (!problem.isEmpty()) {
+        std::fputs((problem + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+    std::fputs(describeSchoolDefaults(readSchoolIni(path), path).toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
+// `bells --remove-school-ini`: what the MSI package's uninstall does with the school.ini it wrote.
+int removeSchoolIni(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString path = schoolIniPath();
+    return !QFile::exists(path) || QFile::remove(path) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     if (argc == 2 && std::strcmp(argv[1], "--school-ini") == 0)
         return endProcess(describeSchoolIni(argc, argv));
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--set-school-server") == 0)
+        return endProcess(setSchoolServer(argc, argv));
+    if (argc == 2 && std::strcmp(argv[1], "--remove-school-ini") == 0)
+        return endProcess(removeSchoolIni(argc, argv));
     if (argc == 2 && std::strcmp(argv[1], "--password-hash") == 0)
         return endProcess(printPasswordHash());
     // The windows, the settings file and the application are closed by now.

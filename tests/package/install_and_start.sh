@@ -63,6 +63,17 @@ fi
 DPKG_ROOT="$root" sh "$work/control/postrm" purge
 [[ ! -e "$root/etc/bells" ]] || fail "a purge left the example school.ini"
 
+# bells --set-school-server, as the MSI uses it, into a file with a section of its own.
+printf '[lock]\n' >"$work/set.ini"
+env -i PATH=/usr/bin:/bin BELLS_SCHOOL_INI="$work/set.ini" "$root/usr/bin/bells" \
+    --set-school-server 10.0.0.7 47002 >/dev/null || fail "bells --set-school-server failed"
+[[ $(tr -d '\r' <"$work/set.ini") == $'[server]\naddress=10.0.0.7\nport=47002\nmode=server\n\n[lock]' ]] \
+    || { cat "$work/set.ini"; fail "bells --set-school-server wrote something else"; }
+if env -i PATH=/usr/bin:/bin BELLS_SCHOOL_INI="$work/set.ini" "$root/usr/bin/bells" \
+    --set-school-server school.local 2>/dev/null; then
+    fail "bells --set-school-server took an address that is none"
+fi
+
 # The school's defaults the administrator prepared (in /etc/bells/school.ini on a real computer),
 # with the lock's password line from bells --password-hash.
 hash=$(echo 'учитель' | env -i PATH=/usr/bin:/bin "$root/usr/bin/bells" --password-hash)

@@ -1046,8 +1046,7 @@ void TestServerMode::schoolPolicyLocksEveryComputer()
         const bool opened = Form3->isVisible();
         passwordPrompt->close();
         Form3->close(); // which in server mode refreshes: let it end
-        QTest::qWaitFor([] { return !Form3->link->Timer1->isActive(); }, 5000);
-        return opened;
+        return QTest::qWaitFor([] { return !Form3->link->Timer1->isActive(); }, 5000) && opened;
     };
     const auto refresh = [this] {
         ip_serv = QStringLiteral("127.0.0.1"); // the full window closed stored its empty field

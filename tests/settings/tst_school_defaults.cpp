@@ -3,12 +3,14 @@
 // changes.
 #include "core/common/globals.h"
 #include "core/settings/school_defaults.h"
+#include "core/settings/school_ini_server.h"
 #include "core/settings/settings_layout.h"
 #include "core/settings/settings_store.h"
 #include "support/data_dir.h"
 #include "support/file_bytes.h"
 #include "support/test_main.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void firstStartTakesTheDefaults();
     void launchersMarkTheFirstStart();
     void describedForTheAdministrator();
+    void installerWritesTheServer_data();
+    void installerWritesTheServer();
 };
 
 void TestSchoolDefaults::parse_data()
@@ -131,6 +135,64 @@ void TestSchoolDefaults::describedForTheAdministrator()
                             "указано)\n[server] mode = (не указано)\n[lock] password = задан\n"
                             "не прочитано: строка 3: «mode=lo» — режим — server или local\n")
                  .arg(QDir::toNativeSeparators("/etc/bells/school.ini")));
+}
+
+// What `bells --set-school-server` (the MSI's SERVER and PORT) makes of the file that is there:
+// a [server] section in place of the old one, everything else kept; bad input writes nothing.
+void TestSchoolDefaults::installerWritesTheServer_data()
+{
+    QTest::addColumn<QByteArray>("before"); // "-": no file
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QByteArray>("after"); // the file afterwards
+    QTest::addColumn<bool>("written");
+    QTest::newRow("no file yet")
+        << "-"_qba
+        << "10.0.0.5"
+        << "47001"
+        << "[server]\r\naddress=10.0.0.5\r\nport=47001\r\nmode=server\r\n"_qba << true;
+    QTest::newRow("no port") << "-"_qba
+                             << "10.0.0.5"
+                             << ""
+                             << "[server]\r\naddress=10.0.0.5\r\nmode=server\r\n"_qba << true;
+    QTest::newRow("the old server replaced, the lock and comments kept")
+        << "; ours\n[Server]\naddress=10.0.0.1\nmode=local\n[lock]\npassword=" + kHash + "\n"
+        << "10.0.0.5"
+        << "47001"
+        << "[server]\r\naddress=10.0.0.5\r\nport=47001\r\nmode=server\r\n\r\n; ours\r\n"
+           "[lock]\r\npassword="
+            + kHash + "\r\n"
+        << true;
+    QTest::newRow("an address that is none") << "[lock]\n"_qba
+                                             << "school.local"
+                                             << "47001"
+                                             << "[lock]\n"_qba << false;
+    QTest::newRow("a port that is none") << "-"_qba
+                                         << "10.0.0.5"
+                                         << "70000"
+                                         << "-"_qba << false;
+}
+
+void TestSchoolDefaults::installerWritesTheServer()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, address);
+    QFETCH(QString, port);
+    QFETCH(QByteArray, after);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("school.ini"));
+    if (before != "-")
+        QVERIFY(writeBytes(path, before));
+    const QString problem = writeSchoolServer(path, address, port);
+    QCOMPARE(problem.isEmpty(), written);
+    QCOMPARE(QFile::exists(path) ? bytesOf(path) : "-"_qba, after);
+    if (written) {
+        const SchoolDefaults read = readSchoolIni(path);
+        QVERIFY(read.problems.isEmpty());
+        QCOMPARE(read.address, address);
+        QCOMPARE(read.mode, QStringLiteral("server"));
+    }
 }
 
 BELLS_TEST_MAIN(TestSchoolDefaults)
