@@ -73,6 +73,7 @@ void AdminPasswordWindow::showForLock()
     clearFields();
     outcome->clear();
     showState();
+    adjustSize(); // its own size, before it is centred
     centreOnScreen(this);
     show();
     raise();

@@ -22,8 +22,7 @@
 
 void TForm3::wireBellEditor()
 {
-    connect(editor, &BellEditor::saveWanted, this,
-            reportingHandler([this] { Rectangle9Click(); }));
+    connect(editor, &BellEditor::saveWanted, this, reportingHandler([this] { Rectangle9Click(); }));
 }
 
 void TForm3::sCombChange()
