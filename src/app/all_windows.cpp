@@ -153,6 +153,9 @@ void connectLock()
     QObject::connect(Form1, &TForm1::quietDayWanted, passwordPrompt, [](bool on) {
         passwordPrompt->guard([on] { dayRunner->quietDay->set(on); });
     });
+    QObject::connect(Form1, &TForm1::schemeStepWanted, passwordPrompt, [](int step) {
+        passwordPrompt->guard([step] { step < 0 ? Form1->Image1Click() : Form1->Image2Click(); });
+    });
     const auto untilClosed = PasswordPrompt::Opening::UntilSettingsClose;
     QObject::connect(Form3, &TForm3::unlockWanted, passwordPrompt, [untilClosed] {
         passwordPrompt->guard([] { Form3->setReadOnly(false); }, untilClosed);

@@ -9,10 +9,15 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QStringDecoder>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -36,6 +41,25 @@ int describeSchoolIni(int argc, char **argv)
     return 0;
 }
 
+// The password as standard input brings it: UTF-8, or else in the console's own code page, as
+// Windows' cmd passes what is typed in Cyrillic through a pipe.
+QString passwordFromInput(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+#ifdef Q_OS_WIN
+    const int length
+        = MultiByteToWideChar(CP_OEMCP, 0, bytes.constData(), int(bytes.size()), nullptr, 0);
+    std::wstring wide(size_t(qMax(length, 0)), L'\0');
+    MultiByteToWideChar(CP_OEMCP, 0, bytes.constData(), int(bytes.size()), wide.data(), length);
+    return QString::fromStdWString(wide);
+#else
+    return QString::fromLocal8Bit(bytes);
+#endif
+}
+
 // `bells --password-hash`: the line for school.ini's [lock] password and policy.ini's password=
 // from the password on the first line of standard input, which is never printed.
 int printPasswordHash()
@@ -50,7 +74,7 @@ int printPasswordHash()
                    stderr);
         return 2;
     }
-    const QString line = PasswordHash::make(QString::fromUtf8(password));
+    const QString line = PasswordHash::make(passwordFromInput(QByteArray::fromStdString(password)));
     std::fputs((line + QLatin1Char('\n')).toLatin1().constData(), stdout);
     return 0;
 }

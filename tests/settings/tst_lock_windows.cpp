@@ -1,6 +1,7 @@
-// The administrator's lock in the program's windows: every action it guards, without a password,
-// with the right one (typed and given by mouse, keyboard and the accessibility interface), a
-// wrong one and three wrong ones; what stays open to everyone; the window that sets the
+// The administrator's lock in the program's windows: every action it guards (the strip's arrows,
+// which change the scheme the bells ring by, among them), without a password, with the right one
+// (typed and given by mouse, keyboard and the accessibility interface), a wrong one and three
+// wrong ones; what stays open to everyone; the window that sets the
 // password; and the password never written anywhere.
 #include "app/all_windows.h"
 #include "core/common/clock.h"
@@ -8,6 +9,7 @@
 #include "core/schedule/day_runner.h"
 #include "core/schedule/quiet_day.h"
 #include "core/settings/admin_lock.h"
+#include "core/settings/password_hash.h"
 #include "core/settings/settings_model.h"
 #include "support/app_loop.h"
 #include "support/data_dir.h"
@@ -21,14 +23,17 @@
 #include "ui/settings/admin_password_window.h"
 #include "ui/settings/password_prompt.h"
 #include "ui/settings/settings_window.h"
+#include "ui/shell/arrow_image.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +53,16 @@ const QString kTeacherLine = u"pbkdf2-sha256$100000$c2FsdHNhbHRzYWx0c2FsdA==$"
 const QString kRight = u"учитель"_s;
 const QDate kMonday(2026, 12, 7);
 
-enum class Guarded { MenuSettings, DoubleClick, QuietDay, ModeSwitch, CompactChange, Exit };
+enum class Guarded {
+    MenuSettings,
+    DoubleClick,
+    QuietDay,
+    ModeSwitch,
+    CompactChange,
+    StripArrow,
+    Exit
+};
+int schemeBefore = 0; // the scheme in force before an arrow was clicked
 enum class Given { NoPassword, Right, Wrong, ThreeWrong };
 enum class Method { Mouse, Keyboard, Accessibility };
 
@@ -128,6 +142,10 @@ void start(Guarded action)
             QTest::mouseClick(Form3->unlockButton, Qt::LeftButton);
         }
         break;
+    case Guarded::StripArrow:
+        schemeBefore = shem_num;
+        QTest::mouseClick(Form1->Image2, Qt::LeftButton);
+        break;
     case Guarded::Exit:
         trayEntry("N4")->trigger();
         break;
@@ -149,6 +167,8 @@ bool done(Guarded action, int loopCode)
     case Guarded::CompactChange:
         return Form3->isVisible() && !Form3->readOnly()
             && Form3->editor->grid.comb[1][1]->isEnabled();
+    case Guarded::StripArrow:
+        return shem_num != schemeBefore;
     case Guarded::Exit:
         return loopCode == 0;
     }
@@ -186,10 +206,12 @@ private:
 void TestLockWindows::init()
 {
     m_data = std::make_unique<TempDataFolder>();
-    m_data->writeLines(u"local/spisok.ini"_s, { "", "", "---", "", "", "---", "Основное" });
+    m_data->writeLines(u"local/spisok.ini"_s,
+                       { "", "", "---", "", "", "---", "Основное", "Второе" });
     Clock::setFixed(QDateTime(kMonday, QTime(7, 0)));
     createWindows();
     Form3->CreateNewShema(u"Основное"_s);
+    Form3->CreateNewShema(u"Второе"_s);
     Form3->LoadSetting(); // local mode, as a new data folder starts
     m_nowMs = 1000;
     adminLock->monotonicMs = [this] { return m_nowMs; };
@@ -213,6 +235,7 @@ void TestLockWindows::everyGuardedAction_data()
         { Guarded::QuietDay, "quiet day" },
         { Guarded::ModeSwitch, "mode switch" },
         { Guarded::CompactChange, "compact window change" },
+        { Guarded::StripArrow, "the strip's arrow" },
         { Guarded::Exit, "exit" },
     };
     const std::pair<Method, const char *> methods[]
@@ -394,6 +417,11 @@ void TestLockWindows::passwordWindowSetsChangesRemoves()
     QVERIFY(!adminLock->isLocked()); // open while the settings window is
     QVERIFY(window->currentPassword->isVisible());
     QVERIFY(window->newPassword->text().isEmpty());
+    // The line for school.ini and policy.ini, from the clipboard: the hash, never the password.
+    QTest::mouseClick(window->copyLineButton, Qt::LeftButton);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(PasswordHash::matches(copied, u"первый"_s));
+    QCOMPARE(copied, settingsModel->text(Cell::AdminPassword));
 
     // A change asks the current one.
     typeInto(window->currentPassword, u"не тот"_s);

@@ -85,6 +85,11 @@ bool AdminLock::hasOwnPassword() const
     return !m_settings->text(Cell::AdminPassword).isEmpty();
 }
 
+QString AdminLock::ownPasswordLine() const
+{
+    return m_settings->text(Cell::AdminPassword);
+}
+
 bool AdminLock::isOwnPassword(const QString &password) const
 {
     return !hasOwnPassword()

@@ -42,6 +42,7 @@ public:
     // This computer's own password. Whether `password` is it (true when none is set).
     bool isOwnPassword(const QString &password) const;
     bool hasOwnPassword() const;
+    QString ownPasswordLine() const; // for school.ini and policy.ini; never the password
     // Sets it, or removes it with an empty one; false when it could not be stored.
     bool setOwnPassword(const QString &password);
 

@@ -4,8 +4,10 @@
 #include "ui/common/named_control.h"
 #include "ui/common/window_placement.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -44,6 +46,9 @@ AdminPasswordWindow::AdminPasswordWindow(AdminLock *lock, QWidget *parent)
     outcome->setWordWrap(true);
     saveButton = namedButton(QStringLiteral("Сохранить"), "saveButton");
     removeButton = namedButton(QStringLiteral("Удалить пароль"), "removeButton");
+    copyLineButton = namedButton(QStringLiteral("Скопировать строку пароля"), "copyLineButton");
+    copyLineButton->setToolTip(QStringLiteral("Строка для school.ini и policy.ini: по ней "
+                                              "проверяется пароль, сам пароль в ней не виден"));
     closeButton = namedButton(QStringLiteral("Закрыть"), "closeButton");
 
     auto *form = new QFormLayout;
@@ -54,6 +59,7 @@ AdminPasswordWindow::AdminPasswordWindow(AdminLock *lock, QWidget *parent)
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(saveButton);
     buttons->addWidget(removeButton);
+    buttons->addWidget(copyLineButton);
     buttons->addStretch();
     buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
@@ -65,6 +71,7 @@ AdminPasswordWindow::AdminPasswordWindow(AdminLock *lock, QWidget *parent)
 
     connect(saveButton, &QPushButton::clicked, this, &AdminPasswordWindow::save);
     connect(removeButton, &QPushButton::clicked, this, &AdminPasswordWindow::remove);
+    connect(copyLineButton, &QPushButton::clicked, this, &AdminPasswordWindow::copyLine);
     connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
@@ -87,6 +94,7 @@ void AdminPasswordWindow::showState()
     m_currentLabel->setVisible(own);
     currentPassword->setVisible(own);
     removeButton->setVisible(own);
+    copyLineButton->setVisible(own);
     schoolNote->setVisible(m_lock->bySchool());
 }
 
@@ -133,6 +141,13 @@ void AdminPasswordWindow::remove()
     showState();
     tell(stored ? QStringLiteral("Пароль удалён") : QStringLiteral("Пароль не удалось удалить"));
     newPassword->setFocus();
+}
+
+void AdminPasswordWindow::copyLine()
+{
+    QGuiApplication::clipboard()->setText(m_lock->ownPasswordLine());
+    tell(QStringLiteral("Строка пароля скопирована: вставьте её в school.ini (раздел [lock], "
+                        "password=) или в policy.ini на сервере (password=)"));
 }
 
 void AdminPasswordWindow::tell(const QString &text)

@@ -22,6 +22,8 @@ public:
     QLabel *outcome; // what the last button did
     QPushButton *saveButton; // "Сохранить"
     QPushButton *removeButton; // "Удалить пароль", while one is set
+    // "Скопировать строку пароля": the line for school.ini and policy.ini, while one is set
+    QPushButton *copyLineButton;
     QPushButton *closeButton; // "Закрыть"
 
     void showForLock();
@@ -32,6 +34,7 @@ protected:
 private:
     void save();
     void remove();
+    void copyLine();
     void showState();
     bool currentIsRight();
     void tell(const QString &text);

@@ -44,10 +44,11 @@ TForm1::TForm1(DayRunner *day, SettingsModel *settings)
     Image2->setObjectName(QStringLiteral("Image2"));
     Image3->setObjectName(QStringLiteral("Image3"));
     Image4->setObjectName(QStringLiteral("Image4"));
-    connect(Image1, &ArrowImage::clicked, this, &TForm1::Image1Click);
-    connect(Image3, &ArrowImage::clicked, this, &TForm1::Image1Click);
-    connect(Image2, &ArrowImage::clicked, this, &TForm1::Image2Click);
-    connect(Image4, &ArrowImage::clicked, this, &TForm1::Image2Click);
+    // The arrows change the scheme the bells ring by: the lock may ask a password first.
+    for (ArrowImage *left : { Image1, Image3 })
+        connect(left, &ArrowImage::clicked, this, [this] { Q_EMIT schemeStepWanted(-1); });
+    for (ArrowImage *right : { Image2, Image4 })
+        connect(right, &ArrowImage::clicked, this, [this] { Q_EMIT schemeStepWanted(1); });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -109,6 +109,7 @@ Q_SIGNALS:
     // "Выход" and "Без звонков сегодня", which the lock may ask a password for first.
     void exitWanted();
     void quietDayWanted(bool on);
+    void schemeStepWanted(int step); // an arrow: -1 the scheme before, 1 the next (Image1Click..)
 
 private:
     void buildTray();
