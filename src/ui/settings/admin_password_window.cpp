@@ -5,7 +5,6 @@
 #include "ui/common/window_placement.h"
 
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,7 +26,7 @@ QLineEdit *passwordField(const QString &caption, const char *name)
 } // namespace
 
 AdminPasswordWindow::AdminPasswordWindow(AdminLock *lock, QWidget *parent)
-    : QWidget(parent,
+    : QDialog(parent,
               Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint),
       m_lock(lock)
@@ -50,6 +49,7 @@ AdminPasswordWindow::AdminPasswordWindow(AdminLock *lock, QWidget *parent)
     copyLineButton->setToolTip(QStringLiteral("Строка для school.ini и policy.ini: по ней "
                                               "проверяется пароль, сам пароль в ней не виден"));
     closeButton = namedButton(QStringLiteral("Закрыть"), "closeButton");
+    saveButton->setDefault(true); // Enter in a field saves
 
     auto *form = new QFormLayout;
     m_currentLabel = new QLabel(QStringLiteral("Текущий пароль:"));
@@ -72,7 +72,7 @@ AdminPasswordWindow::AdminPasswordWindow(AdminLock *lock, QWidget *parent)
     connect(saveButton, &QPushButton::clicked, this, &AdminPasswordWindow::save);
     connect(removeButton, &QPushButton::clicked, this, &AdminPasswordWindow::remove);
     connect(copyLineButton, &QPushButton::clicked, this, &AdminPasswordWindow::copyLine);
-    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeButton, &QPushButton::clicked, this, &AdminPasswordWindow::reject);
 }
 
 void AdminPasswordWindow::showForLock()
@@ -163,8 +163,8 @@ void AdminPasswordWindow::clearFields()
     repeatedPassword->clear();
 }
 
-void AdminPasswordWindow::closeEvent(QCloseEvent *event)
+void AdminPasswordWindow::reject()
 {
     clearFields();
-    QWidget::closeEvent(event);
+    QDialog::reject();
 }

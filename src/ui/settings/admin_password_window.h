@@ -2,14 +2,14 @@
 // current one first. The password itself is kept only in the fields until the window closes.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 
 class AdminLock;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class AdminPasswordWindow : public QWidget
+class AdminPasswordWindow : public QDialog
 {
     Q_OBJECT
 public:
@@ -28,8 +28,8 @@ public:
 
     void showForLock();
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
+public Q_SLOTS:
+    void reject() override; // "Закрыть", Escape or closing: the fields emptied
 
 private:
     void save();

@@ -4,9 +4,7 @@
 #include "ui/common/named_control.h"
 #include "ui/common/window_placement.h"
 
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +18,7 @@ const QString kWrong = QStringLiteral("Неверный пароль");
 } // namespace
 
 PasswordPrompt::PasswordPrompt(AdminLock *lock)
-    : QWidget(nullptr,
+    : QDialog(nullptr,
               Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                   | Qt::WindowCloseButtonHint),
       m_lock(lock), m_waitTimer(new QTimer(this))
@@ -53,9 +51,9 @@ PasswordPrompt::PasswordPrompt(AdminLock *lock)
     layout->addLayout(buttons);
     setMinimumWidth(340);
 
+    // Enter in the field presses "ОК", the dialog's default button.
     connect(okButton, &QPushButton::clicked, this, &PasswordPrompt::answer);
-    connect(passwordField, &QLineEdit::returnPressed, this, &PasswordPrompt::answer);
-    connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(cancelButton, &QPushButton::clicked, this, &PasswordPrompt::reject);
     m_waitTimer->setInterval(1000);
     connect(m_waitTimer, &QTimer::timeout, this, &PasswordPrompt::showWait);
 }
@@ -131,18 +129,9 @@ void PasswordPrompt::showWait()
         m_waitTimer->start();
 }
 
-void PasswordPrompt::closeEvent(QCloseEvent *event)
+void PasswordPrompt::reject()
 {
-    m_action = nullptr; // closing is "Отмена": the action is dropped
+    m_action = nullptr;
     passwordField->clear();
-    QWidget::closeEvent(event);
-}
-
-void PasswordPrompt::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    QDialog::reject();
 }

@@ -2,7 +2,7 @@
 // once the right password is given; "Отмена" or closing the window drops it.
 #pragma once
 
-#include <QWidget>
+#include <QDialog>
 #include <functional>
 
 class AdminLock;
@@ -11,7 +11,8 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 
-class PasswordPrompt : public QWidget
+// A dialog, not modal: the bells and the other windows go on while it waits.
+class PasswordPrompt : public QDialog
 {
     Q_OBJECT
 public:
@@ -32,9 +33,8 @@ public:
 Q_SIGNALS:
     void refused(); // a wrong password, or one given while the wait runs
 
-protected:
-    void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+public Q_SLOTS:
+    void reject() override; // "Отмена", Escape or closing: the action is dropped
 
 private:
     void answer();
