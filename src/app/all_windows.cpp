@@ -143,10 +143,16 @@ void connectLock()
     // The school's password is in force in server mode, from the policy its server publishes.
     adminLock->schoolPasswordLine
         = [] { return Switch == 0 ? SchoolPolicy::cachedPasswordLine() : QString(); };
+    // A policy that cannot lock is told in the journal, once until it changes.
     QObject::connect(serverLink, &ServerLink::policyDownloaded, adminLock,
-                     [](const QString &content) {
-                         if (Switch == 0) // downloads go to the server folder only
-                             reportingErrors([&] { SchoolPolicy::saveCache(content); });
+                     [told = QString()](const QString &content) mutable {
+                         if (Switch != 0) // downloads go to the server folder only
+                             return;
+                         reportingErrors([&] { SchoolPolicy::saveCache(content); });
+                         const QString problem = SchoolPolicy::problem(content);
+                         if (!problem.isEmpty() && problem + content != told)
+                             dayRunner->journal(problem);
+                         told = problem.isEmpty() ? QString() : problem + content;
                      });
     QObject::connect(Form1, &TForm1::exitWanted, passwordPrompt,
                      [] { passwordPrompt->guard([] { QApplication::quit(); }); });

@@ -1083,6 +1083,15 @@ void TestServerMode::schoolPolicyLocksEveryComputer()
     QVERIFY(!opensWith(QStringLiteral("школа")));
     QVERIFY(opensWith(QStringLiteral("свой")));
 
+    // A policy whose line is the password itself locks nothing, and the journal says so once.
+    writeUtf8(m_serverRoot.filePath("zvonok/policy.ini"), "password=школа\n");
+    QVERIFY(refresh());
+    QVERIFY(refresh());
+    QVERIFY(!adminLock->bySchool());
+    QFile journal(m_data->path(QStringLiteral("journal/2026-12.log")));
+    QVERIFY(journal.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(journal.readAll()).count(QStringLiteral("не строка пароля")), 1);
+
     // A policy cached, but the computer in local mode: only its own password counts.
     writeUtf8(m_data->path("server/policy.ini"), "password=" + school + "\n");
     Switch = 1;

@@ -139,6 +139,9 @@ void TestAdminLock::policyFile()
     QFETCH(QString, content);
     QFETCH(QString, line);
     QCOMPARE(SchoolPolicy::passwordLine(content), line);
+    // A password line that locks nothing is told; no line at all is no problem.
+    QCOMPARE(SchoolPolicy::problem(content).isEmpty(),
+             !line.isEmpty() || !content.contains(u"password"_s));
 }
 
 void TestAdminLock::policyCacheComesAndGoes()

@@ -7,10 +7,24 @@
 
 #include <QFile>
 #include <QStringList>
+#include <optional>
 
 namespace {
 
 constexpr int kMostLines = 100; // a policy is a few lines; the rest of a huge file is not read
+
+// The value of the first password= line, as written; none without such a line.
+std::optional<QString> passwordValue(const QString &content)
+{
+    const QStringList lines = content.split(QLatin1Char('\n')).mid(0, kMostLines);
+    for (const QString &raw : lines) {
+        const QString line = raw.trimmed();
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals >= 0 && line.left(equals).trimmed() == QLatin1String("password"))
+            return line.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -18,16 +32,17 @@ namespace SchoolPolicy {
 
 QString passwordLine(const QString &content)
 {
-    const QStringList lines = content.split(QLatin1Char('\n')).mid(0, kMostLines);
-    for (const QString &raw : lines) {
-        const QString line = raw.trimmed();
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (equals < 0 || line.left(equals).trimmed() != QLatin1String("password"))
-            continue;
-        const QString value = line.mid(equals + 1).trimmed();
-        return PasswordHash::isLine(value) ? value : QString();
-    }
-    return QString();
+    const std::optional<QString> value = passwordValue(content);
+    return value && PasswordHash::isLine(*value) ? *value : QString();
+}
+
+QString problem(const QString &content)
+{
+    const std::optional<QString> value = passwordValue(content);
+    if (!value || PasswordHash::isLine(*value))
+        return QString();
+    return QStringLiteral("В policy.ini на сервере строка password= — не строка пароля из «bells "
+                          "--password-hash»: компьютеры не заблокированы паролем школы");
 }
 
 QString cachePath()

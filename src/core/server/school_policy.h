@@ -14,6 +14,9 @@ inline const QString kFile = QStringLiteral("policy.ini");
 
 // The password line the policy sets; empty when it sets none or its line is no password hash.
 QString passwordLine(const QString &content);
+// What the administrator must be told of a policy that means to lock and cannot: its password
+// line is no hash (the password itself, say). Empty when there is nothing to tell.
+QString problem(const QString &content);
 
 QString cachePath(); // the server folder's policy.ini
 // Keeps what the server sent; an empty text (no policy on the server) removes the cache.
