@@ -381,15 +381,15 @@ void TestLockWindows::promptReadsAsWhatItIs()
     QVERIFY(field->state().passwordEdit);
     QCOMPARE(accessible(passwordPrompt->okButton)->text(QAccessible::Name), u"ОК"_s);
     QCOMPARE(accessible(passwordPrompt->cancelButton)->text(QAccessible::Name), u"Отмена"_s);
-    QVERIFY(QTest::qWaitForWindowActive(passwordPrompt));
-    QCOMPARE(QApplication::focusWidget(), passwordPrompt->passwordField);
+    // The window's own focus: no window manager (under Wine) need make the window active.
+    QCOMPARE(passwordPrompt->focusWidget(), passwordPrompt->passwordField);
     answer(u"ученик"_s, Method::Keyboard);
     QCOMPARE(field->text(QAccessible::Description), u"Неверный пароль"_s);
     // The keyboard reaches the buttons in order.
     QTest::keyClick(passwordPrompt->passwordField, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), passwordPrompt->okButton);
+    QCOMPARE(passwordPrompt->focusWidget(), passwordPrompt->okButton);
     QTest::keyClick(passwordPrompt->okButton, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), passwordPrompt->cancelButton);
+    QCOMPARE(passwordPrompt->focusWidget(), passwordPrompt->cancelButton);
     QTest::keyClick(passwordPrompt->cancelButton, Qt::Key_Space);
     QVERIFY(!passwordPrompt->isVisible());
 }

@@ -5,6 +5,6 @@
 
 inline constexpr int kStillRunning = 42;
 
-// Runs `step` inside QCoreApplication::exec() and lets the loop go on for `ms`; the result is
-// kStillRunning unless something else ended the loop first.
+// Runs `step` inside QCoreApplication::exec() and lets the loop go on for `ms` after it; the
+// result is kStillRunning unless something else ended the loop first.
 int runLoopWith(const std::function<void()> &step, int ms = 400);
