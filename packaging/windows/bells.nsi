@@ -1,5 +1,6 @@
 ; The Windows installer, made by scripts/windows/package with Debian's makensis:
-;   makensis -DVERSION=1.0.6 -DDEPLOY=<deploy folder> -DEXAMPLE=<example data> -DOUTFILE=<exe>
+;   makensis -DVERSION=1.0.6 -DDEPLOY=<deploy folder> -DEXAMPLE=<example data>
+;            -DSCHOOLINI=<the commented school.ini> -DOUTFILE=<exe>
 ; Installs the program under Program Files with a Start-menu entry that starts it in the user's
 ; own data folder (%APPDATA%\Bells, made from the example data on first start), and an
 ; uninstaller that leaves every data folder alone. /S installs and uninstalls silently.
@@ -34,6 +35,7 @@ Section "Program"
     SetOutPath "$INSTDIR\example"
     File /r "${EXAMPLE}\*.*"
     SetOutPath "$INSTDIR"
+    File "/oname=school.ini.example" "${SCHOOLINI}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     ; The school's server for every new data folder, from the command line.
     ${GetParameters} $R0
@@ -72,6 +74,7 @@ Section "Uninstall"
     Delete "$INSTDIR\*.dll"
     Delete "$INSTDIR\data.000"
     Delete "$INSTDIR\school.ini"
+    Delete "$INSTDIR\school.ini.example"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey HKLM "${UNINSTALL_KEY}"
