@@ -101,7 +101,6 @@ void PasswordPrompt::answer()
         message->setText(kWrong);
         passwordField->setAccessibleDescription(kWrong);
         showWait();
-        Q_EMIT refused();
         return;
     }
 }

@@ -30,9 +30,6 @@ public:
     // password. A second request while the window asks takes the place of the first.
     void guard(std::function<void()> action, Opening opening = Opening::Once);
 
-Q_SIGNALS:
-    void refused(); // a wrong password, or one given while the wait runs
-
 public Q_SLOTS:
     void reject() override; // "Отмена", Escape or closing: the action is dropped
 
