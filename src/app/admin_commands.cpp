@@ -59,17 +59,21 @@ bool is(const char *argument, const char *command)
 
 std::optional<int> runAdminCommand(int argc, char **argv)
 {
-    if (argc < 2 || std::strncmp(argv[1], "--", 2) != 0)
+    const bool plain = argc == 2;
+    const char *command = argc > 1 ? argv[1] : "";
+    const bool known = (plain
+                        && (is(command, "--school-ini") || is(command, "--remove-school-ini")
+                            || is(command, "--password-hash")))
+        || ((argc == 3 || argc == 4) && is(command, "--set-school-server"));
+    if (!known)
         return std::nullopt;
     QCoreApplication app(argc, argv); // where the program is, for school.ini beside it
-    const QStringList arguments = app.arguments();
-    if (argc == 2 && is(argv[1], "--school-ini"))
+    if (is(command, "--school-ini"))
         return describeSchoolIni();
-    if ((argc == 3 || argc == 4) && is(argv[1], "--set-school-server"))
-        return setSchoolServer(arguments.value(2), arguments.value(3));
-    if (argc == 2 && is(argv[1], "--remove-school-ini"))
+    if (is(command, "--remove-school-ini"))
         return removeSchoolIni();
-    if (argc == 2 && is(argv[1], "--password-hash"))
+    if (is(command, "--password-hash"))
         return printPasswordHash();
-    return std::nullopt;
+    const QStringList arguments = app.arguments();
+    return setSchoolServer(arguments.value(2), arguments.value(3));
 }

@@ -145,14 +145,14 @@ void connectLock()
         = [] { return Switch == 0 ? SchoolPolicy::cachedPasswordLine() : QString(); };
     // A policy that cannot lock is told in the journal, once until it changes.
     QObject::connect(serverLink, &ServerLink::policyDownloaded, adminLock,
-                     [told = QString()](const QString &content) mutable {
+                     [toldOf = QString()](const QString &content) mutable {
                          if (Switch != 0) // downloads go to the server folder only
                              return;
                          reportingErrors([&] { SchoolPolicy::saveCache(content); });
                          const QString problem = SchoolPolicy::problem(content);
-                         if (!problem.isEmpty() && problem + content != told)
+                         if (!problem.isEmpty() && content != toldOf)
                              dayRunner->journal(problem);
-                         told = problem.isEmpty() ? QString() : problem + content;
+                         toldOf = problem.isEmpty() ? QString() : content;
                      });
     QObject::connect(Form1, &TForm1::exitWanted, passwordPrompt,
                      [] { passwordPrompt->guard([] { QApplication::quit(); }); });

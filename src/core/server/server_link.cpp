@@ -170,11 +170,11 @@ void ServerLink::Timer1Timer()
                      budget.limits(kSchemeFileMaxBytes), &status);
     if (calendar != kDownloadError && (status == 200 || status == 404))
         Q_EMIT calendarDownloaded(calendar);
-    // The school's policy the same way: gone from the server, it lifts what it set.
+    // The school's policy the same way (404 is empty): gone from the server, it lifts what it set.
     const QString policy = ZaprosHTTP(serverFileUrl(QStringLiteral("zvonok"), SchoolPolicy::kFile),
                                       budget.limits(kSchemeFileMaxBytes), &status);
     if (policy != kDownloadError && (status == 200 || status == 404))
-        Q_EMIT policyDownloaded(status == 200 ? policy : QString());
+        Q_EMIT policyDownloaded(policy);
     Q_EMIT listDownloaded(list);
     m_schedulesFrom = Clock::now();
     // The server's clock moves the bells once a refresh, by what this refresh measured.

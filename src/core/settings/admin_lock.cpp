@@ -30,7 +30,7 @@ AdminLock::AdminLock(SettingsModel *settings, QObject *parent)
 QString AdminLock::lineInForce() const
 {
     const QString school = schoolPasswordLine();
-    return school.isEmpty() ? m_settings->text(Cell::AdminPassword) : school;
+    return school.isEmpty() ? ownPasswordLine() : school;
 }
 
 bool AdminLock::passwordSet() const
@@ -82,7 +82,7 @@ void AdminLock::close()
 
 bool AdminLock::hasOwnPassword() const
 {
-    return !m_settings->text(Cell::AdminPassword).isEmpty();
+    return !ownPasswordLine().isEmpty();
 }
 
 QString AdminLock::ownPasswordLine() const
@@ -92,8 +92,7 @@ QString AdminLock::ownPasswordLine() const
 
 bool AdminLock::isOwnPassword(const QString &password) const
 {
-    return !hasOwnPassword()
-        || PasswordHash::matches(m_settings->text(Cell::AdminPassword), password);
+    return !hasOwnPassword() || PasswordHash::matches(ownPasswordLine(), password);
 }
 
 bool AdminLock::setOwnPassword(const QString &password)

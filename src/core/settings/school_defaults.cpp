@@ -12,9 +12,6 @@
 
 namespace {
 
-// A school.ini is a few lines; anything far larger is no such file.
-constexpr qint64 kMaxBytes = 64 * 1024;
-
 // Why a key's value is not taken; empty when it is.
 QString valueProblem(const QString &section, const QString &key, const QString &value,
                      SchoolDefaults &defaults)
@@ -43,6 +40,14 @@ QString valueProblem(const QString &section, const QString &key, const QString &
 
 } // namespace
 
+std::optional<QString> schoolIniSection(const QString &line)
+{
+    const QString bare = line.section(QLatin1Char(';'), 0, 0).trimmed();
+    if (!bare.startsWith(QLatin1Char('[')) || !bare.endsWith(QLatin1Char(']')))
+        return std::nullopt;
+    return bare.mid(1, bare.size() - 2).trimmed().toLower();
+}
+
 SchoolDefaults parseSchoolIni(const QByteArray &bytes)
 {
     SchoolDefaults defaults;
@@ -58,8 +63,8 @@ SchoolDefaults parseSchoolIni(const QByteArray &bytes)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         QString problem;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            section = line.mid(1, line.size() - 2).trimmed().toLower();
+        if (const std::optional<QString> opened = schoolIniSection(line)) {
+            section = *opened;
             if (section != QLatin1String("server") && section != QLatin1String("lock"))
                 problem = QStringLiteral("неизвестный раздел");
         } else if (!line.contains(QLatin1Char('='))) {
@@ -82,7 +87,7 @@ SchoolDefaults readSchoolIni(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    if (file.size() > kMaxBytes) {
+    if (file.size() > kSchoolIniMaxBytes) {
         SchoolDefaults tooLarge;
         tooLarge.found = true;
         tooLarge.problems << QStringLiteral("файл больше 64 КБ — не прочитан");

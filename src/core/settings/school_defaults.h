@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct SchoolDefaults
 {
@@ -22,6 +23,13 @@ struct SchoolDefaults
     QString lockPassword; // the hash line, as written
     QStringList problems; // "строка 3: «port=abc» — ...", one for each line not taken
 };
+
+// A school.ini is a few lines; anything far larger is no such file.
+inline constexpr qint64 kSchoolIniMaxBytes = 64 * 1024;
+
+// The section a line of school.ini opens ("server" for "[Server] ; comment"), lower case; none
+// when the line opens none.
+std::optional<QString> schoolIniSection(const QString &line);
 
 SchoolDefaults parseSchoolIni(const QByteArray &bytes);
 // Nothing found when the file is missing or cannot be read.

@@ -9,14 +9,6 @@
 
 namespace {
 
-constexpr qint64 kMaxBytes = 64 * 1024;
-
-bool isSectionHeader(const QString &line)
-{
-    const QString bare = line.section(QLatin1Char(';'), 0, 0).trimmed();
-    return bare.startsWith(QLatin1Char('[')) && bare.endsWith(QLatin1Char(']'));
-}
-
 // The file's lines without its [server] section.
 QStringList withoutServerSection(const QByteArray &bytes)
 {
@@ -28,9 +20,8 @@ QStringList withoutServerSection(const QByteArray &bytes)
     for (QString line : text.split(QLatin1Char('\n'))) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-        if (isSectionHeader(line))
-            inServer = line.section(QLatin1Char(';'), 0, 0).trimmed().toLower()
-                == QLatin1String("[server]");
+        if (const std::optional<QString> section = schoolIniSection(line))
+            inServer = *section == QLatin1String("server");
         if (!inServer)
             kept << line;
     }
@@ -55,7 +46,7 @@ QString writeSchoolServer(const QString &path, const QString &address, const QSt
     QByteArray old;
     QFile existing(path);
     if (existing.exists()) {
-        if (existing.size() > kMaxBytes || !existing.open(QIODevice::ReadOnly))
+        if (existing.size() > kSchoolIniMaxBytes || !existing.open(QIODevice::ReadOnly))
             return QStringLiteral("Не удалось прочитать %1").arg(QDir::toNativeSeparators(path));
         old = existing.readAll();
     }

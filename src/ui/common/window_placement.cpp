@@ -23,6 +23,12 @@ void makeDesktopOverlay(QWidget *window)
 
 void centreOnScreen(QWidget *window)
 {
+    // A window never sized yet takes its size when it is shown: take it now, as showing would,
+    // so it is centred by the size it will have.
+    if (!window->testAttribute(Qt::WA_Resized)) {
+        window->adjustSize();
+        window->setAttribute(Qt::WA_Resized, false);
+    }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->move((screen->geometry().width() - window->width()) / 2,
                      (screen->geometry().height() - window->height()) / 2);

@@ -6,7 +6,8 @@ class QWidget;
 // Gives a window the stay-on-top style or takes it away, keeping it shown if it was.
 void setStayOnTop(QWidget *window, bool onTop);
 
-// Puts the window in the middle of the primary screen.
+// Puts the window in the middle of the primary screen, by the size it has or, never sized yet,
+// the size it will take when shown.
 void centreOnScreen(QWidget *window);
 
 // The strip and the side panel: borderless, over every window, no taskbar entry, never taking

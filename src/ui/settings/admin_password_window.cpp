@@ -80,7 +80,6 @@ void AdminPasswordWindow::showForLock()
     clearFields();
     outcome->clear();
     showState();
-    adjustSize(); // its own size, before it is centred
     centreOnScreen(this);
     show();
     raise();

@@ -70,7 +70,6 @@ void PasswordPrompt::guard(std::function<void()> action, Opening opening)
     if (m_lock->secondsToWait() == 0)
         message->clear();
     showWait();
-    adjustSize(); // its own size, before it is centred
     centreOnScreen(this);
     show();
     raise();

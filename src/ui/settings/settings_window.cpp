@@ -248,8 +248,6 @@ void TForm3::setReadOnly(bool readOnly)
 {
     m_readOnly = readOnly;
     unlockButton->setVisible(readOnly);
-    const bool local = Switch != 0;
-    schemeList->offerEditing(local && !readOnly);
-    publishOnServerButton->setVisible(local && !readOnly);
+    offerListEditing(Switch != 0);
     ComboEnabl();
 }

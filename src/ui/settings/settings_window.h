@@ -191,6 +191,8 @@ private:
     void loadIntoEditor(const QString &name); // the scheme's week from its file into the grid
 
     void enableSchemeEditing(bool enabled);
+    // The list's editing and publishing: in local mode, unless the window is read-only.
+    void offerListEditing(bool local);
 
     SettingsModel *m_settings;
     DayRunner *m_day;

@@ -91,14 +91,19 @@ void TForm3::DejstvSwitch()
     Pereschet_num_ur();
 }
 
+void TForm3::offerListEditing(bool local)
+{
+    const bool offered = local && !m_readOnly;
+    schemeList->offerEditing(offered);
+    publishOnServerButton->setVisible(offered); // the local schedules are what is published
+}
+
 void TForm3::enableSchemeEditing(bool enabled)
 {
-    schemeList->offerEditing(enabled && !m_readOnly);
+    offerListEditing(enabled);
     editor->Image8->setEnabled(enabled);
     editor->Rectangle9->setEnabled(enabled);
     editor->Image8->setVisible(enabled);
-    // The local schedules are what is published.
-    publishOnServerButton->setVisible(enabled && !m_readOnly);
     Q_EMIT schemeEditingOffered(enabled);
 }
 
