@@ -19,6 +19,7 @@
 #include "ui/settings/settings_window.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/side_panel.h"
+#include "ui/shell/strip_screen.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/free_rooms_window.h"
 #include "ui/timetable/timetable_window.h"
@@ -94,12 +95,14 @@ void connectWindows()
     // The strip while the settings window works on the list.
     QObject::connect(Form3, &TForm3::noSchedules, Form1, &TForm1::showWithoutSchedules);
     QObject::connect(Form3, &TForm3::schedulesRun, Form1, &TForm1::showArrows);
+    // The side panel and the strip move with "Экран" and "Положение полосы" at once.
+    for (const SettingCell cell : { Cell::StripAlong, Cell::StripScreen })
+        settingsModel->whenChanged(cell, Form1, [] { Form1->placeOverTaskbar(); });
     QObject::connect(Form3, &TForm3::stripTextShown, Form1, &TForm1::showText);
     QObject::connect(Form3, &TForm3::listEmptied, Form1, &TForm1::showEmptyList);
     QObject::connect(Form3, &TForm3::schemeEditingOffered, Form1,
                      [](bool local) { Form1->offerServerEntries(!local); });
-    QObject::connect(Form3, &TForm3::settingsLoaded, Form1,
-                     [] { Form1->resize(Form1->width(), 40); });
+    QObject::connect(Form3, &TForm3::settingsLoaded, Form1, &TForm1::fitToText);
     QObject::connect(Form3->server->schoolClock, &SchoolClockBox::wordsChanged, Form1,
                      &TForm1::setClockWords);
     QObject::connect(Form3, &TForm3::aboutToShow, Form2, &QWidget::hide);
@@ -232,6 +235,11 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
     Form6 = new TForm6;
     connectWindows();
     connectLock();
+    if (!programPlacesWindows())
+        dayRunner->journal(QStringLiteral(
+            "Сеанс Wayland без Xwayland: программа не может сама поставить полосу над панелью "
+            "задач и держать её поверх окон; боковая панель открыта целиком, звонки идут как "
+            "обычно"));
     if (startUp == StartUp::Run)
         reportingErrors(::startUp);
     Form7 = new TForm7;

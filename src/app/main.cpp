@@ -2,6 +2,7 @@
 #include "app/all_windows.h"
 #include "app/bells_application.h"
 #include "core/common/process_end.h"
+#include "core/shell/session_platform.h"
 #include "ui/common/error_report.h"
 #include "ui/shell/qt_media_player.h"
 
@@ -9,6 +10,12 @@ namespace {
 
 int run(int argc, char **argv)
 {
+#ifndef Q_OS_WIN
+    // A Wayland session's Xwayland, so the strip can be placed and kept on top there too.
+    const QByteArray platform = sessionPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("DISPLAY"));
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+#endif
     BellsApplication app(argc, argv);
     // Start-up failures are reported like those of any handler; the message loop runs regardless.
     reportingErrors([] { createAllWindows(makeQtMediaPlayer, StartUp::Run); });

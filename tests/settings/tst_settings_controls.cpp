@@ -157,10 +157,16 @@ void TestSettingsControls::serverAddressAndPort()
 void TestSettingsControls::widgetColour_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("selected"); // the radio button that shows it
     QTest::addColumn<bool>("white");
-    QTest::newRow("1") << "1" << true;
-    QTest::newRow("0") << "0" << false;
-    QTest::newRow("empty") << "" << false;
+    QTest::newRow("1") << "1"
+                       << "sRadioButton1" << true;
+    QTest::newRow("0") << "0"
+                       << "sRadioButton2" << false;
+    QTest::newRow("empty") << ""
+                           << "sRadioButton2" << false;
+    QTest::newRow("2: Авто, white while the screen cannot be read") << "2"
+                                                                    << "textAuto" << true;
 }
 
 void TestSettingsControls::widgetColour()
@@ -170,11 +176,15 @@ void TestSettingsControls::widgetColour()
     writeSetting(Cell::WhiteText, stored);
     m_data->writeLines(QStringLiteral("local/spisok.ini"), { "", "", "---", "", "", "---", "A" });
     Form3->LoadSetting();
-    QCOMPARE(Form3->sRadioButton1->isChecked(), white);
-    QCOMPARE(Form3->sRadioButton2->isChecked(), !white);
+    QFETCH(QString, selected);
+    const auto *button = Form3->findChild<QRadioButton *>(selected);
+    QVERIFY(button && button->isChecked());
     QCOMPARE(Form1->Image1->isVisibleTo(Form1), white);
     QCOMPARE(Form1->Image3->isVisibleTo(Form1), !white);
     QVERIFY(Form1->Label1->styleSheet().contains(white ? "#FFFFFF" : "#020202"));
+    // The outline in the other colour, and the colour the label really paints with.
+    QCOMPARE(Form1->Label1->outline(), white ? QColor(Qt::black) : QColor(Qt::white));
+    QCOMPARE(Form1->Label1->textColour(), white ? QColor(0xFF, 0xFF, 0xFF) : QColor(2, 2, 2));
 }
 
 void TestSettingsControls::gridSize_data()
@@ -550,7 +560,8 @@ void TestSettingsControls::storedSoundSettingsReachTheControls()
 
 void TestSettingsControls::listenPicturePlaysTheListedFile()
 {
-    Form3->sounds->Memo3 = QStringList { "/d/sound/1/peremena/a.mp3", "/d/sound/1/peremena/sub/b.mp3" };
+    Form3->sounds->Memo3
+        = QStringList { "/d/sound/1/peremena/a.mp3", "/d/sound/1/peremena/sub/b.mp3" };
     Form3->sounds->ComboBox2->addItems({ "a.mp3", "b.mp3" });
     Form3->sounds->ComboBox2->setCurrentIndex(1);
     Form3->sounds->TrackBar1->setValue(20);

@@ -86,13 +86,15 @@ private Q_SLOTS:
 void TestSettingsStore::builtTemplateHoldsInitialValues_data()
 {
     QTest::addColumn<QString>("column");
-    QTest::addColumn<QStringList>("values"); // rows 1 .. 10
-    QTest::newRow("set_1") << "set_1"
-                           << QStringList { "", "", "", "", "1", "0", "1", "1", "1", "0" };
-    QTest::newRow("set_2") << "set_2"
-                           << QStringList { "80", "40", "1", "0", "1", "0", "1", "0", "1", "0" };
-    QTest::newRow("set_3") << "set_3"
-                           << QStringList { "0", "0", "0", "0", "0", "70", "17", "6", "", "0" };
+    QTest::addColumn<QStringList>("values"); // rows 1 .. 13
+    // A new data folder's strip picks its text colour ("Авто", row 8) and stands in the centre of
+    // the main screen (row 13).
+    QTest::newRow("set_1") << "set_1" << QStringList { "",  "",  "",  "",  "1", "0", "1",
+                                                       "2", "1", "0", "0", "",  "0" };
+    QTest::newRow("set_2") << "set_2" << QStringList { "80", "40", "1", "0", "1", "0", "1",
+                                                       "0",  "1",  "0", "",  "",  "" };
+    QTest::newRow("set_3") << "set_3" << QStringList { "0", "0", "0", "0", "0", "70", "17",
+                                                       "6", "",  "0", "0", "",  "" };
 }
 
 void TestSettingsStore::builtTemplateHoldsInitialValues()
@@ -114,8 +116,10 @@ void TestSettingsStore::olderFileGainsTheLaterRows()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("data.bcs"));
     QVERIFY(createSettingsDatabase(path));
-    writeDatabase(path, { QStringLiteral("DELETE FROM Setting WHERE id > 9"),
-                          QStringLiteral("UPDATE Setting SET set_2 = '35' WHERE id = 1") });
+    writeDatabase(path,
+                  { QStringLiteral("DELETE FROM Setting WHERE id > 9"),
+                    QStringLiteral("UPDATE Setting SET set_2 = '35' WHERE id = 1"),
+                    QStringLiteral("UPDATE Setting SET set_1 = '1' WHERE id = 8") });
     const QByteArray older = bytesOf(path);
     {
         const ReadOnlyFolder readOnly(dir.path());
@@ -131,6 +135,9 @@ void TestSettingsStore::olderFileGainsTheLaterRows()
     openSettingsStore(dir.path());
     QCOMPARE(readSetting(Cell::BellVolume), QStringLiteral("35"));
     QCOMPARE(readSetting(Cell::WarningLead), QStringLiteral("0"));
+    // The colour the school chose stays: only new data folders start with "Авто".
+    QCOMPARE(readSetting(Cell::WhiteText), QStringLiteral("1"));
+    QCOMPARE(readSetting(Cell::StripAlong), QStringLiteral("0"));
     writeSetting(Cell::WarningLead, QStringLiteral("2"));
     closeSettingsStore();
     openSettingsStore(dir.path()); // added once, kept as written

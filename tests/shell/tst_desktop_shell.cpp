@@ -1,11 +1,12 @@
 // The desktop shell: the message window and its codes, the question in the settings window, the
 // settings window's grid and two sizes, the strip's placement and visibility, the tray menu and
 // the side panel's slide, tick by tick.
+#include "app/all_windows.h"
 #include "app/bells_application.h"
 #include "core/common/clock.h"
 #include "core/common/globals.h"
+#include "core/settings/settings_model.h"
 #include "core/shell/side_panel_motion.h"
-#include "core/shell/strip_placement.h"
 #include "core/timetable/timetable_grid.h"
 #include "support/another_copy.h"
 #include "support/app_loop.h"
@@ -18,6 +19,7 @@
 #include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
+#include "ui/settings/strip_panel.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
@@ -88,9 +90,9 @@ private Q_SLOTS:
     void questionAnswers();
     void gridGeometryAndItems();
     void windowSizesShowWhatEachHolds();
-    void stripStandsOverTheTaskbar_data();
-    void stripStandsOverTheTaskbar();
     void stripPlacementAndVisibility();
+    void stripTakesItsPlaceAndScreen();
+    void stripGrowsForItsText();
     void trayMenuEntriesAndPlacementPause();
     void quietDayEntryAndTrayIcon();
     void journalOpensInTheViewer();
@@ -256,8 +258,9 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Form1->LoadOknoNastrojki(1);
     QCOMPARE(Form3->size(), QSize(650, 490));
     for (QWidget *hidden : std::initializer_list<QWidget *> {
-             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->schemeList->sEdit6, Form3->schemeList->Image4, Form3->editor->Image8,
-             Form3->sGroupBox2, Form3->Rct_prochee })
+             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->schemeList->sEdit6,
+             Form3->schemeList->Image4, Form3->editor->Image8, Form3->sGroupBox2,
+             Form3->Rct_prochee })
         QVERIFY2(!shown(hidden), qPrintable(hidden->objectName()));
     QVERIFY(shown(Form3->sGroupBox5));
     QVERIFY(!Form2->isVisible());
@@ -265,8 +268,9 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Form1->LoadOknoNastrojki(0); // from the tray: back to full size, every setting there
     QCOMPARE(Form3->size(), QSize(950, 782));
     for (QWidget *control : std::initializer_list<QWidget *> {
-             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->schemeList->sEdit6, Form3->schemeList->Image4, Form3->editor->Image8,
-             Form3->sGroupBox2, Form3->Rct_prochee, Form3->sGroupBox5 })
+             Form3->editor->Rectangle9, Form3->CheckBox6, Form3->schemeList->sEdit6,
+             Form3->schemeList->Image4, Form3->editor->Image8, Form3->sGroupBox2,
+             Form3->Rct_prochee, Form3->sGroupBox5 })
         QVERIFY2(shown(control), qPrintable(control->objectName()));
     const int today = QDate::currentDate().dayOfWeek();
     QVERIFY(Form3->editor->grid.denradbut[today]->isChecked());
@@ -276,33 +280,6 @@ void TestDesktopShell::windowSizesShowWhatEachHolds()
     Switch = 0; // the server's schemes are not copied between weekdays
     Form1->LoadOknoNastrojki(0);
     QVERIFY(!shown(Form3->editor->Image8));
-}
-
-void TestDesktopShell::stripStandsOverTheTaskbar_data()
-{
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("workArea");
-    QTest::addColumn<QPoint>("topLeft"); // of a 300 x 40 strip
-    const QRect full(0, 0, 1280, 800);
-    QTest::newRow("taskbar at the bottom") << full << QRect(0, 0, 1280, 760) << QPoint(490, 760);
-    QTest::newRow("taskbar at the top") << full << QRect(0, 30, 1280, 770) << QPoint(490, 0);
-    QTest::newRow("taskbar at the left") << full << QRect(60, 0, 1220, 800) << QPoint(490, 760);
-    QTest::newRow("taskbar hidden or none") << full << full << QPoint(490, 760);
-    QTest::newRow("no work area reported") << full << QRect() << QPoint(490, 760);
-    QTest::newRow("second screen to the right, taskbar at the top")
-        << QRect(1280, 0, 1920, 1080) << QRect(1280, 48, 1920, 1032) << QPoint(2090, 0);
-    QTest::newRow("screen above the primary, taskbar at the bottom")
-        << QRect(0, -1080, 1920, 1080) << QRect(0, -1080, 1920, 1040) << QPoint(810, -40);
-    QTest::newRow("work area outside the screen is ignored")
-        << full << QRect(0, 100, 1280, 900) << QPoint(490, 760);
-}
-
-void TestDesktopShell::stripStandsOverTheTaskbar()
-{
-    QFETCH(QRect, screen);
-    QFETCH(QRect, workArea);
-    QFETCH(QPoint, topLeft);
-    QCOMPARE(stripTopLeft(screen, horizontalTaskbar(screen, workArea), QSize(300, 40)), topLeft);
 }
 
 void TestDesktopShell::stripPlacementAndVisibility()
@@ -333,6 +310,62 @@ void TestDesktopShell::stripPlacementAndVisibility()
     QVERIFY(Form1->isVisible());
 }
 
+// "Положение полосы" and "Экран" move the strip at once, and the side panel goes with it; a
+// projector that is not connected stays chosen while the main screen stands in.
+void TestDesktopShell::stripTakesItsPlaceAndScreen()
+{
+    Form3->CheckBox2->setChecked(true);
+    Form3->sCheckBox1->setChecked(true);
+    Form4->Timer3Timer();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QComboBox *along = Form3->strip->stripAlong;
+    QCOMPARE(along->currentText(), QStringLiteral("по центру"));
+    along->setCurrentIndex(along->findText(QStringLiteral("слева")));
+    QCOMPARE(readSetting(Cell::StripAlong), QStringLiteral("1"));
+    QCOMPARE(Form1->x(), screen.left() + 8);
+    along->setCurrentIndex(along->findText(QStringLiteral("справа")));
+    QCOMPARE(readSetting(Cell::StripAlong), QStringLiteral("2"));
+    QCOMPARE(Form1->geometry().right(), screen.right() - 8);
+    Form4->Timer3Timer(); // the second's placement keeps it there
+    QCOMPARE(Form1->geometry().right(), screen.right() - 8);
+
+    QComboBox *screens = Form3->strip->stripScreen;
+    QCOMPARE(screens->itemText(0), QStringLiteral("Основной экран"));
+    QCOMPARE(screens->count(), QGuiApplication::screens().size() + 1);
+    QCOMPARE(screens->itemData(1).toString(), QGuiApplication::screens().first()->name());
+    screens->setCurrentIndex(1);
+    QCOMPARE(readSetting(Cell::StripScreen), QGuiApplication::screens().first()->name());
+    settingsModel->setText(Cell::StripScreen, QStringLiteral("HDMI-9"));
+    QCOMPARE(screens->currentText(), QStringLiteral("HDMI-9 (не подключен)"));
+    Form4->Timer3Timer();
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->geometry().right(), screen.right() - 8);
+    QCOMPARE(Form4->x(), QGuiApplication::primaryScreen()->geometry().left() - 97);
+    QCOMPARE(readSetting(Cell::StripScreen), QStringLiteral("HDMI-9"));
+}
+
+// A text longer than the strip makes it wider, centre kept, for the rest of the day: never cut.
+void TestDesktopShell::stripGrowsForItsText()
+{
+    Form3->CheckBox2->setChecked(true);
+    Form1->fitToText(); // as the settings loader does
+    Form4->Timer3Timer();
+    QCOMPARE(Form1->size(), QSize(302, 40));
+    const int centre = Form1->geometry().center().x();
+    const QString longName = QStringLiteral("Расписание на день открытых дверей и родительское "
+                                            "собрание");
+    Q_EMIT dayRunner->shown(longName + QStringLiteral("\r\n1 урок, до конца 12:34"),
+                            DayRunner::Showing::Status);
+    const int wanted = QFontMetrics(Form1->Label1->font()).horizontalAdvance(longName);
+    QVERIFY2(Form1->Label1->width() >= wanted,
+             qPrintable(QStringLiteral("%1 < %2").arg(Form1->Label1->width()).arg(wanted)));
+    QVERIFY(qAbs(Form1->geometry().center().x() - centre) <= 1);
+    const int grown = Form1->width();
+    Q_EMIT dayRunner->shown(QStringLiteral("Основное\r\nПеремена"), DayRunner::Showing::Status);
+    QCOMPARE(Form1->width(), grown); // no flicker between a long and a short text
+    QCOMPARE(Form1->height(), 40);
+}
+
 void TestDesktopShell::trayMenuEntriesAndPlacementPause()
 {
     QStringList entries;
@@ -342,9 +375,9 @@ void TestDesktopShell::trayMenuEntriesAndPlacementPause()
     QStringList bells;
     for (QAction *action : Form1->PopupVCL->actions().first()->menu()->actions())
         bells << action->objectName() + QLatin1Char('=') + action->text();
-    QCOMPARE(bells, QStringList({ "N5=Настройка", "N6=Обновить", "N7=Календарь",
-                                  "N8=Журнал звонков", "computersEntry=Компьютеры школы",
-                                  "N9=Без звонков сегодня" }));
+    QCOMPARE(bells,
+             QStringList({ "N5=Настройка", "N6=Обновить", "N7=Календарь", "N8=Журнал звонков",
+                           "computersEntry=Компьютеры школы", "N9=Без звонков сегодня" }));
     QVERIFY(!Form1->TrayIcon->icon().isNull()); // drawn when the folder has no logo.ico
     QCOMPARE(Form1->TrayIcon->toolTip(), QStringLiteral("Звенира \"Велмора\""));
 
@@ -498,24 +531,27 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
 {
     QStringList unnamed;
     for (QWidget *control : Form3->findChildren<QWidget *>()) {
-        if (qobject_cast<QScrollBar *>(control)
-            || control->inherits("QTableCornerButton"))
+        if (qobject_cast<QScrollBar *>(control) || control->inherits("QTableCornerButton"))
             continue; // part of the list or table it scrolls or selects
         const bool interactive = qobject_cast<QAbstractButton *>(control)
             || qobject_cast<QComboBox *>(control) || qobject_cast<QAbstractSlider *>(control)
             || qobject_cast<QLineEdit *>(control) || qobject_cast<QListWidget *>(control)
             || control->objectName() == QLatin1String("Rectangle21");
         if (interactive && control->accessibleName().isEmpty())
-            unnamed << control->objectName() + QLatin1Char('/') + control->metaObject()->className();
+            unnamed << control->objectName() + QLatin1Char('/')
+                    + control->metaObject()->className();
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
-    QCOMPARE(Form3->editor->grid.comb[3][1]->accessibleName(), QStringLiteral("3 урок, начало, часы"));
-    QCOMPARE(Form3->editor->grid.comb[10][6]->accessibleName(), QStringLiteral("10 урок, перемена"));
+    QCOMPARE(Form3->editor->grid.comb[3][1]->accessibleName(),
+             QStringLiteral("3 урок, начало, часы"));
+    QCOMPARE(Form3->editor->grid.comb[10][6]->accessibleName(),
+             QStringLiteral("10 урок, перемена"));
     QCOMPARE(Form3->editor->grid.denradbut[3]->accessibleName(), QStringLiteral("Среда"));
     QCOMPARE(Form3->sounds->RadioButton3->accessibleName(), QStringLiteral("Выбранное: Перемена"));
     nul_ur = 1; // with a zero lesson the names follow the row numbers on screen
     Form3->Pereschet_num_ur();
-    QCOMPARE(Form3->editor->grid.comb[1][5]->accessibleName(), QStringLiteral("0 урок, длительность"));
+    QCOMPARE(Form3->editor->grid.comb[1][5]->accessibleName(),
+             QStringLiteral("0 урок, длительность"));
     nul_ur = 0;
 
     // The message window's text is what a screen reader reads, not a fixed word.

@@ -19,7 +19,7 @@ inline constexpr SettingCell ServerPort { "set_1", 4 };
 inline constexpr SettingCell BellsOn { "set_1", 5 };
 inline constexpr SettingCell BellKindVoice { "set_1", 6 }; // "1" voice, else ring
 inline constexpr SettingCell LocalMode { "set_1", 7 }; // "1" local, else server
-inline constexpr SettingCell WhiteText { "set_1", 8 }; // "1" white, else black
+inline constexpr SettingCell WhiteText { "set_1", 8 }; // "1" white, "2" "Авто", else black
 inline constexpr SettingCell SidePanelShown { "set_1", 9 };
 inline constexpr SettingCell BellVolume { "set_2", 1 };
 inline constexpr SettingCell MusicVolume { "set_2", 2 };
@@ -48,6 +48,10 @@ inline constexpr SettingCell QuietDay { "set_2", 11 }; // "2026-12-13": no bells
 inline constexpr SettingCell HideOverFullScreen { "set_3", 11 };
 // The administrator's password line ("pbkdf2-sha256$..."), empty when none is set.
 inline constexpr SettingCell AdminPassword { "set_1", 12 };
+// "Положение полосы": "0" centred over the taskbar, "1" at its left end, "2" at its right end.
+inline constexpr SettingCell StripAlong { "set_1", 13 };
+// "Экран": the name of the screen the strip and the side panel stand on, empty for the main one.
+inline constexpr SettingCell StripScreen { "set_2", 13 };
 } // namespace Cell
 
 // Each bell event's "Случайное" and list position, in the order of the events: lesson start,
@@ -118,6 +122,8 @@ inline constexpr SettingEntry kSettingEntries[] = {
     { Cell::QuietDay, "" },
     { Cell::HideOverFullScreen, "0" },
     { Cell::AdminPassword, "", isPasswordLineOrNone },
+    { Cell::StripAlong, "0" },
+    { Cell::StripScreen, "" },
 };
 
 QString readSetting(SettingCell cell);

@@ -3,6 +3,7 @@
 #include "core/settings/settings_model.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QRadioButton>
 #include <QSlider>
 
@@ -36,4 +37,38 @@ void bindNumber(QSlider *slider, SettingsModel *settings, SettingCell cell)
     settings->whenChanged(cell, slider, [=] { slider->setValue(settings->number(cell)); });
     QObject::connect(slider, &QSlider::valueChanged, settings,
                      [=](int value) { settings->setNumber(cell, value); });
+}
+
+void bindChoice(const QList<std::pair<QRadioButton *, QString>> &buttons, int fallback,
+                SettingsModel *settings, SettingCell cell)
+{
+    const auto show = [=] {
+        const QString stored = settings->text(cell);
+        QRadioButton *chosen = buttons.at(fallback).first;
+        for (const auto &[button, value] : buttons) {
+            if (value == stored)
+                chosen = button;
+        }
+        chosen->setChecked(true);
+    };
+    show();
+    settings->whenChanged(cell, buttons.first().first, show);
+    for (const auto &[button, value] : buttons) {
+        QObject::connect(button, &QRadioButton::toggled, settings, [=, value = value](bool on) {
+            if (on)
+                settings->setText(cell, value);
+        });
+    }
+}
+
+void bindChoice(QComboBox *list, SettingsModel *settings, SettingCell cell)
+{
+    const auto show
+        = [=] { list->setCurrentIndex(std::max(0, list->findData(settings->text(cell)))); };
+    show();
+    settings->whenChanged(cell, list, show);
+    QObject::connect(list, &QComboBox::currentIndexChanged, settings, [=](int index) {
+        if (index >= 0)
+            settings->setText(cell, list->itemData(index).toString());
+    });
 }

@@ -5,7 +5,12 @@
 
 #include "core/settings/settings_layout.h"
 
+#include <QList>
+#include <QString>
+#include <utility>
+
 class QCheckBox;
+class QComboBox;
 class QRadioButton;
 class QSlider;
 class SettingsModel;
@@ -14,3 +19,9 @@ void bindFlag(QCheckBox *box, SettingsModel *settings, SettingCell cell);
 // `on` selected is "1", `off` selected is "0".
 void bindFlag(QRadioButton *on, QRadioButton *off, SettingsModel *settings, SettingCell cell);
 void bindNumber(QSlider *slider, SettingsModel *settings, SettingCell cell);
+// Each button stores its own value; a stored value that no button has selects `buttons[fallback]`.
+void bindChoice(const QList<std::pair<QRadioButton *, QString>> &buttons, int fallback,
+                SettingsModel *settings, SettingCell cell);
+// A list whose items carry their stored values as their data; a stored value no item has selects
+// the first.
+void bindChoice(QComboBox *list, SettingsModel *settings, SettingCell cell);

@@ -34,7 +34,6 @@ void TForm3::wireSettingControls()
 {
     SettingsModel *settings = m_settings;
     bindFlag(CheckBox1, settings, Cell::BellsOn);
-    bindFlag(sRadioButton1, sRadioButton2, settings, Cell::WhiteText);
     bindFlag(sCheckBox1, settings, Cell::SidePanelShown);
     bindFlag(CheckBox2, settings, Cell::WidgetShown);
     bindFlag(CheckBox3, settings, Cell::BreakMusic);

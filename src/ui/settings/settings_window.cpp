@@ -16,6 +16,7 @@
 #include "ui/settings/admin_password_window.h"
 #include "ui/settings/scheme_list_editor.h"
 #include "ui/settings/sound_panel.h"
+#include "ui/settings/strip_panel.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -71,13 +72,9 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink, 
 
     sGroupBox2 = named(new QGroupBox(QStringLiteral("Настройки"), this), "sGroupBox2");
     sGroupBox2->setFixedHeight(kSettingsBoxHeight);
-    auto *colourBox = new QGroupBox(QStringLiteral("Цвет текста на панели задач"), sGroupBox2);
-    sRadioButton1 = named(new QRadioButton(QStringLiteral("Белый"), colourBox), "sRadioButton1");
-    sRadioButton2 = named(new QRadioButton(QStringLiteral("Черный"), colourBox), "sRadioButton2");
-    sRadioButton1->setChecked(true);
-    auto *colourLayout = new QVBoxLayout(colourBox);
-    colourLayout->addWidget(sRadioButton1);
-    colourLayout->addWidget(sRadioButton2);
+    strip = new StripPanel(sGroupBox2, settings);
+    sRadioButton1 = strip->sRadioButton1;
+    sRadioButton2 = strip->sRadioButton2;
     CheckBox1 = named(new QCheckBox(QStringLiteral("Оповещение"), sGroupBox2), "CheckBox1");
     auto *widthBox = new QGroupBox(QStringLiteral("Ширина колонок в расписании"), sGroupBox2);
     TrackBar3 = named(new QSlider(Qt::Horizontal, widthBox), "TrackBar3");
@@ -93,7 +90,7 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink, 
     auto *settingsLayout = new QGridLayout(sGroupBox2);
     settingsLayout->setContentsMargins(6, 2, 6, 4);
     settingsLayout->setSpacing(4);
-    settingsLayout->addWidget(colourBox, 0, 0);
+    settingsLayout->addWidget(strip->colourBox, 0, 0);
     settingsLayout->addWidget(widthBox, 1, 1, 1, 2);
     sounds = new SoundPanel(sGroupBox2, settings, &day->sounds, makePlayer);
     auto *bellSwitch = new QVBoxLayout;
@@ -122,6 +119,9 @@ TForm3::TForm3(SettingsModel *settings, DayRunner *day, ServerLink *serverLink, 
     auto *right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
     right->addWidget(Rct_prochee);
+    strip->placeBox->setParent(this);
+    strip->placeBox->setFixedWidth(Rct_prochee->width());
+    right->addWidget(strip->placeBox);
     right->addWidget(server->Rct_link);
     right->addStretch();
     auto *layout = new QHBoxLayout(this);

@@ -35,6 +35,7 @@ class ServerPanel;
 class ServerLink;
 class SettingsModel;
 class SoundPanel;
+class StripPanel;
 
 class TForm3 : public QWidget
 {
@@ -49,8 +50,9 @@ public:
     QGroupBox *sGroupBox5; // "Расписание звонков"
     QGroupBox *Rct_prochee; // right column "Прочее"
 
-    QRadioButton *sRadioButton1; // widget text "Белый"
-    QRadioButton *sRadioButton2; // widget text "Черный"
+    StripPanel *strip; // the strip's text colour, place and screen
+    QRadioButton *sRadioButton1; // widget text "Белый", the strip panel's
+    QRadioButton *sRadioButton2; // widget text "Черный", the strip panel's
     QCheckBox *CheckBox1; // "Оповещение"
     QSlider *TrackBar3; // "Ширина колонок в расписании" 55..100
     SoundPanel *sounds; // bell kind, volumes, each event's sound, the warning's lead
@@ -162,7 +164,7 @@ Q_SIGNALS:
     void aboutToShow(); // the timetable window gives way
     // What the strip shows while the window works on the list.
     void noSchedules(const QString &text); // nothing runs: the strip says why, without arrows
-    void schedulesRun(bool whiteText); // a list to step through: the arrows again
+    void schedulesRun(); // a list to step through: the arrows again
     void stripTextShown(bool shown); // hidden, without arrows, while the last scheme goes
     void listEmptied(); // the window closed on an empty list
     void schemeEditingOffered(bool local); // the timetable and menu only in server mode

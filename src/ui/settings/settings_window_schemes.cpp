@@ -94,7 +94,7 @@ void TForm3::LoadSpisok(bool downloadSchemes)
         return;
     }
 
-    Q_EMIT schedulesRun(sRadioButton1->isChecked());
+    Q_EMIT schedulesRun();
     int j = 0;
     if (!tek_spis.isEmpty()) {
         const auto found

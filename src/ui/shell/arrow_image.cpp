@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPen>
 
 ArrowImage::ArrowImage(Direction direction, const QColor &color, QWidget *parent)
     : PictureButton(direction == Left ? QStringLiteral("Предыдущая схема")
@@ -23,6 +24,9 @@ ArrowImage::ArrowImage(Direction direction, const QColor &color, QWidget *parent
     triangle.lineTo(tip, height / 2.0);
     triangle.lineTo(base, height / 2.0 + 7);
     triangle.closeSubpath();
+    // Outlined in the opposite colour, as the strip's text is.
+    const QColor outline = color.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
+    painter.strokePath(triangle, QPen(outline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(triangle, color);
     painter.end();
     setPixmap(picture);

@@ -9,6 +9,7 @@
 #include "ui/common/window_placement.h"
 #include "ui/shell/compositing.h"
 #include "ui/shell/full_screen.h"
+#include "ui/shell/strip_screen.h"
 #include "ui/shell/window_shape.h"
 
 #include <QCheckBox>
@@ -68,6 +69,7 @@ TForm4::TForm4(SettingsModel *settings)
     connect(Timer3, &QTimer::timeout, this, &TForm4::Timer3Timer);
 
     resize(kButtonWidth, 3 * kButtonHeight);
+    m_slides = programPlacesWindows();
     setVisible(m_settings->flag(Cell::SidePanelShown));
     flx = -97;
     smes = 20;
@@ -78,14 +80,21 @@ TForm4::TForm4(SettingsModel *settings)
 
 void TForm4::placeAtRest()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int top = screen ? screen->geometry().height() / 2 - 170 : 0;
-    move(flx, top);
+    // On the strip's screen, at its left edge.
+    const QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
+    const QRect area = screen ? screen->geometry() : QRect();
+    move(area.left() + (m_slides ? flx : 0), area.top() + area.height() / 2 - 170);
+}
+
+QRect TForm4::partOnItsScreen() const
+{
+    const QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
+    return screen ? screen->geometry().translated(-pos()).intersected(rect()) : QRect();
 }
 
 void TForm4::sImage1MouseMove()
 {
-    if (mov != 0)
+    if (mov != 0 || !m_slides)
         return; // a moving or open panel is never turned back by the mouse
     mov = 1;
     dx = 1;
@@ -112,7 +121,8 @@ void TForm4::applyMotion(const PanelMotion &m)
     sImage2->move(m.x2, sImage2->y());
     sImage3->move(m.x3, sImage3->y());
     resize(m.width, height());
-    shapeToContent(this, m_compositing); // the buttons' shape at every step of the slide
+    // The buttons' shape at every step of the slide.
+    shapeToContent(this, m_compositing, partOnItsScreen());
 }
 
 void TForm4::Timer1Timer()
@@ -173,7 +183,7 @@ void TForm4::keepPlacing()
 void TForm4::Timer3Timer()
 {
     m_compositing = compositingActive(); // a compositing manager may come or go
-    shapeToContent(this, m_compositing);
+    shapeToContent(this, m_compositing, partOnItsScreen());
     raise();
     // A teacher's full-screen slides or video: the strip and the sliver give way, if asked to.
     const bool overFullScreen

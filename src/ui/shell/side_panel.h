@@ -51,9 +51,15 @@ Q_SIGNALS:
 private:
     SettingsModel *m_settings;
     bool m_compositing = true; // as found at the last placement tick
+    // Where the program cannot place its windows (a Wayland session without Xwayland) the panel
+    // stands fully open wherever the compositor puts it, and never slides.
+    bool m_slides = true;
     void applyMotion(const PanelMotion &m);
     // The timetable and the menu come from the server: in local mode only a message. True when
     // the panel slid back for the window to open.
     bool openFromServer();
     void placeAtRest();
+    // The part of the panel on its own screen, in its coordinates: at rest most of it lies left
+    // of that screen's edge, which may be another screen's right part.
+    QRect partOnItsScreen() const;
 };

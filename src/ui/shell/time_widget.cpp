@@ -1,18 +1,25 @@
 #include "ui/shell/time_widget.h"
 
+#include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/settings/autostart.h"
 #include "core/settings/settings_model.h"
 #include "core/shell/strip_placement.h"
+#include "core/shell/text_colour.h"
 #include "ui/common/window_placement.h"
 #include "ui/shell/arrow_image.h"
 #include "ui/shell/compositing.h"
+#include "ui/shell/outlined_label.h"
+#include "ui/shell/screen_brightness.h"
+#include "ui/shell/strip_screen.h"
 #include "ui/shell/window_shape.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTimer>
 
@@ -27,7 +34,7 @@ TForm1::TForm1(DayRunner *day, SettingsModel *settings)
     setAttribute(Qt::WA_TranslucentBackground);
     resize(302, 299);
 
-    Label1 = new QLabel(QStringLiteral("Перейдите в настройки"), this);
+    Label1 = new OutlinedLabel(QStringLiteral("Перейдите в настройки"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setTextFormat(Qt::PlainText); // scheme names and calendar texts come from servers
     Label1->setAlignment(Qt::AlignCenter);
@@ -60,8 +67,10 @@ TForm1::TForm1(DayRunner *day, SettingsModel *settings)
     layout->addWidget(Image4);
 
     connect(day, &DayRunner::shown, this, &TForm1::showStatus);
-    settings->whenChanged(Cell::WhiteText, this,
-                          [this] { setTextColour(m_settings->flag(Cell::WhiteText)); });
+    m_backgroundTimer = new QTimer(this);
+    m_backgroundTimer->setInterval(60 * 1000);
+    connect(m_backgroundTimer, &QTimer::timeout, this, &TForm1::followBackground);
+    settings->whenChanged(Cell::WhiteText, this, [this] { applyTextColour(); });
     settings->whenChanged(Cell::WidgetShown, this,
                           [this] { setVisible(m_settings->flag(Cell::WidgetShown)); });
 
@@ -111,6 +120,7 @@ void TForm1::showStatus(const QString &text, DayRunner::Showing showing)
         && m_settings->flag(Cell::WidgetShown) && !overFullScreen)
         show();
     Label1->setText(text);
+    fitToText();
     if (showing == DayRunner::Showing::Status)
         shapeToContent(this, compositingActive()); // the new text's own shape, at once
 }
@@ -121,34 +131,99 @@ void TForm1::hideArrows()
         arrow->hide();
 }
 
-void TForm1::showArrows(bool whiteText)
+void TForm1::showArrows()
 {
-    Image1->setVisible(whiteText);
-    Image2->setVisible(whiteText);
-    Image3->setVisible(!whiteText);
-    Image4->setVisible(!whiteText);
+    Image1->setVisible(m_white);
+    Image2->setVisible(m_white);
+    Image3->setVisible(!m_white);
+    Image4->setVisible(!m_white);
+}
+
+void TForm1::recolour(bool white)
+{
+    const bool arrowsShown = Image1->isVisibleTo(this) || Image3->isVisibleTo(this);
+    m_white = white;
+    Label1->setStyleSheet(white ? QStringLiteral("color: #FFFFFF")
+                                : QStringLiteral("color: #020202"));
+    Label1->setOutline(white ? QColor(Qt::black) : QColor(Qt::white));
+    if (arrowsShown)
+        showArrows();
+    if (isVisible())
+        shapeToContent(this, compositingActive());
 }
 
 void TForm1::setTextColour(bool white)
 {
-    hideArrows();
-    Label1->setStyleSheet(white ? QStringLiteral("color: #FFFFFF")
-                                : QStringLiteral("color: #020202"));
-    showArrows(white);
+    recolour(white);
+    showArrows();
+}
+
+void TForm1::applyTextColour()
+{
+    const TextColour chosen = textColourFromStored(m_settings->text(Cell::WhiteText));
+    if (chosen != TextColour::Auto) {
+        m_backgroundTimer->stop();
+        setTextColour(chosen == TextColour::White);
+        return;
+    }
+    m_backgroundTimer->start();
+    const std::optional<double> luminance = luminanceUnder(this);
+    setTextColour(luminance ? whiteReadsBetterOver(*luminance) : m_white);
+}
+
+void TForm1::followBackground()
+{
+    if (!m_backgroundTimer->isActive())
+        return;
+    const std::optional<double> luminance = luminanceUnder(this);
+    if (luminance && whiteReadsBetterOver(*luminance) != m_white)
+        recolour(!m_white);
 }
 
 void TForm1::placeOverTaskbar()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
     if (!screen)
         return;
-    // Centred over the primary screen's taskbar, at the bottom unless the taskbar stands along
-    // the top; a new resolution, primary screen or taskbar is caught up with on the next
-    // placement.
-    const QRect area = screen->geometry();
-    move(stripTopLeft(area, horizontalTaskbar(area, screen->availableGeometry()), size()));
+    // A new resolution, screen or taskbar is caught up with on the next placement.
+    const QPoint place = stripTopLeft(surroundingsOf(screen), size(),
+                                      stripPositionFromStored(m_settings->text(Cell::StripAlong)));
+    if (place != pos()) {
+        move(place);
+        followBackground(); // what lies under it now
+    }
     shapeToContent(this, compositingActive());
     raise();
+}
+
+void TForm1::fitToText()
+{
+    constexpr QSize design(302, 40);
+    constexpr int arrowsWidth = 2 * 15;
+    constexpr int lineRoom = 4; // the outline on both sides of a glyph, and a pixel to spare
+    const QDate today = Clock::now().date();
+    if (m_sizeDay != today) {
+        m_sizeDay = today;
+        m_sizeToday = design;
+    }
+    const QFontMetrics metrics(Label1->font());
+    const QStringList lines = Label1->text().split(QRegularExpression(QStringLiteral("\\r?\\n")));
+    int textWidth = 0;
+    for (const QString &line : lines)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(line) + lineRoom);
+    const QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
+    const int screenWidth = screen ? screen->geometry().width() : 0;
+    const QSize wanted(stripWidthFor(design.width(), textWidth, arrowsWidth, screenWidth),
+                       std::max<int>(design.height(), lines.size() * metrics.height() + lineRoom));
+    m_sizeToday = m_sizeToday.expandedTo(wanted);
+    if (size() == m_sizeToday)
+        return;
+    const QPoint centre = geometry().center();
+    resize(m_sizeToday);
+    if (isVisible())
+        placeOverTaskbar();
+    else
+        move(centre - rect().center());
 }
 
 void TForm1::followPlacement(bool overFullScreen)

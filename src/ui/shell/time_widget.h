@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/schedule/day_runner.h"
+#include "ui/shell/outlined_label.h"
 
+#include <QDate>
 #include <QIcon>
 #include <QWidget>
 #include <array>
@@ -24,7 +26,7 @@ public:
     TForm1(DayRunner *day, SettingsModel *settings);
     ~TForm1() override;
 
-    QLabel *Label1;
+    OutlinedLabel *Label1;
     ArrowImage *Image1; // left, white
     ArrowImage *Image2; // right, white
     ArrowImage *Image3; // left, black
@@ -78,12 +80,21 @@ public:
     // школы" in local mode, where schedules are published from.
     void offerServerEntries(bool offered);
     bool trayMenuShown() const;
-    void showArrows(bool whiteText);
-    // White text with the white arrows, or near-black text with the black ones.
+    // The arrows of the text's colour.
+    void showArrows();
+    // White text with the white arrows, or near-black text with the black ones, each outlined
+    // in the other colour; the arrows shown.
     void setTextColour(bool white);
+    // The colour "Цвет текста на панели задач" asks for; "Авто" reads the screen under the strip.
+    void applyTextColour();
+    bool whiteText() const { return m_white; }
 
-    // Bottom edge on the bottom of the desktop, centred across the screen, on top again.
+    // Over the taskbar of the chosen screen ("Экран"), centred or at an end ("Положение полосы"),
+    // on top again.
     void placeOverTaskbar();
+    // As wide and high as the widest two lines shown today need (the design's 302 x 40 at
+    // least), so no status is ever cut; placed again where the size changed, centre kept.
+    void fitToText();
     // The second's placement: over the taskbar, shown unless it gives way to a window or a
     // full-screen one, on top.
     void followPlacement(bool overFullScreen);
@@ -125,4 +136,12 @@ private:
     bool m_singleActivationTray = false; // the tray never reports a double click
     QString m_clockWords; // how far this computer's clock is from the school server's
     QIcon m_trayIcon; // the tray icon of an ordinary day
+    // "Авто": the colour read again once a minute and where the strip moved.
+    void followBackground();
+    // The text and arrows in this colour, the arrows shown only if they were.
+    void recolour(bool white);
+    QTimer *m_backgroundTimer;
+    bool m_white = true;
+    QSize m_sizeToday; // the largest the text has needed today
+    QDate m_sizeDay; // the day m_sizeToday is of
 };

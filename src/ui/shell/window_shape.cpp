@@ -4,10 +4,13 @@
 #include <QImage>
 #include <QWidget>
 
-void shapeToContent(QWidget *window, bool compositing)
+void shapeToContent(QWidget *window, bool compositing, const QRect &within)
 {
+    const bool cut = !within.isEmpty() && !within.contains(window->rect());
     if (compositing) {
-        if (!window->mask().isEmpty())
+        if (cut && window->mask() != QRegion(within))
+            window->setMask(within);
+        else if (!cut && !window->mask().isEmpty())
             window->clearMask();
         return;
     }
@@ -18,6 +21,8 @@ void shapeToContent(QWidget *window, bool compositing)
     QImage painted(window->size(), QImage::Format_ARGB32_Premultiplied);
     painted.fill(Qt::transparent);
     window->render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
-    const QRegion shape(QBitmap::fromImage(painted.createAlphaMask()));
+    QRegion shape(QBitmap::fromImage(painted.createAlphaMask()));
+    if (cut)
+        shape &= within;
     window->setMask(shape.isEmpty() ? previous : shape);
 }
