@@ -24,3 +24,37 @@ start_desktop() {
     tray_x=1267
     tray_y=785
 }
+
+# start_xfce off|on [R G B]: Xvfb with Debian's xfwm4 (its compositor off or on) and one
+# xfce4-panel 40 pixels high along the whole bottom, in its own theme's colour or, given, a solid
+# colour (0 to 1 each). Run inside a D-Bus session (xfconf). The panel's window id in xfce_panel.
+start_xfce() {
+    local compositor=$1
+    start_xvfb $((300 + RANDOM % 300))
+    desktop_pids=("$xvfb_pid")
+    trap 'kill "${desktop_pids[@]}" 2>/dev/null || true' EXIT
+    xfwm4 --compositor="$compositor" >/dev/null 2>&1 &
+    desktop_pids+=($!)
+    sleep 1
+    # Set up before the panel starts.
+    xfconf-query -c xfce4-panel -p /configver -n -t int -s 2
+    xfconf-query -c xfce4-panel -p /panels -n -t int -s 1 --force-array
+    xfconf-query -c xfce4-panel -p /panels/panel-1/position -n -t string -s 'p=8;x=640;y=780'
+    xfconf-query -c xfce4-panel -p /panels/panel-1/size -n -t uint -s 40
+    xfconf-query -c xfce4-panel -p /panels/panel-1/length -n -t uint -s 100
+    xfconf-query -c xfce4-panel -p /panels/panel-1/position-locked -n -t bool -s true
+    if [[ $# -ge 4 ]]; then
+        xfconf-query -c xfce4-panel -p /panels/panel-1/background-style -n -t uint -s 1
+        xfconf-query -c xfce4-panel -p /panels/panel-1/background-rgba -n \
+            -t double -t double -t double -t double -s "$2" -s "$3" -s "$4" -s 1
+    fi
+    xfce4-panel >/dev/null 2>&1 &
+    desktop_pids+=($!)
+    sleep 2
+    xfce_panel=$(xwininfo -root -children | awk '/ 1280x4[01]\+0\+7(59|60) /{print $1; exit}')
+    if [[ -z $xfce_panel ]]; then
+        echo "FAIL: the panel is not along the bottom" >&2
+        xwininfo -root -tree >&2
+        return 1
+    fi
+}

@@ -16,7 +16,7 @@ for tool in Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo xdotoo
     fi
 done
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT # and the desktop's processes, once started
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
@@ -37,34 +37,11 @@ if [[ -z ${BELLS_DESKTOP_INNER:-} ]]; then
     exec dbus-run-session -- "$0" "$@"
 fi
 
-# A display number nobody uses (a running X server keeps a lock file).
-display=$((300 + $$ % 300))
-while [[ -e /tmp/.X$display-lock ]]; do display=$((display + 1)); done
-export DISPLAY=:$display
-Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-sleep 1
-xfwm4 --compositor="$compositor" >"$work/xfwm4.log" 2>&1 &
-sleep 1
-if ! xdotool getactivewindow >/dev/null 2>&1 && ! pgrep -f "xfwm4 --compositor" >/dev/null; then
-    echo "FAIL: xfwm4 does not run here" >&2
-    cat "$work/xfwm4.log" >&2
-    exit 1
-fi
-# One panel along the bottom, 40 pixels high, the whole width, set up before the panel starts.
-xfconf-query -c xfce4-panel -p /configver -n -t int -s 2
-xfconf-query -c xfce4-panel -p /panels -n -t int -s 1 --force-array
-xfconf-query -c xfce4-panel -p /panels/panel-1/position -n -t string -s 'p=8;x=640;y=780'
-xfconf-query -c xfce4-panel -p /panels/panel-1/size -n -t uint -s 40
-xfconf-query -c xfce4-panel -p /panels/panel-1/length -n -t uint -s 100
-xfconf-query -c xfce4-panel -p /panels/panel-1/position-locked -n -t bool -s true
-xfce4-panel >"$work/panel.log" 2>&1 &
-sleep 2
-panel=$(xwininfo -root -children | awk '/ 1280x4[01]\+0\+7(59|60) /{print $1; exit}')
-if [[ -z $panel ]]; then
-    echo "FAIL: the panel is not along the bottom" >&2
-    xwininfo -root -tree >&2
-    exit 1
-fi
+cd "$(dirname "$0")/../.."
+source scripts/desktop.sh
+start_xfce "$compositor"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+panel=$xfce_panel
 
 xmessage -geometry 300x100+400+300 "the teacher's program" &
 sleep 1

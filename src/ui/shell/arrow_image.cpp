@@ -16,7 +16,6 @@ ArrowImage::ArrowImage(Direction direction, const QColor &color, QWidget *parent
     const qreal ratio = devicePixelRatioF();
     QPixmap picture = transparentPicture(QSize(width, height), ratio);
     QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath triangle;
     const qreal tip = direction == Left ? 3 : width - 3;
     const qreal base = direction == Left ? width - 3 : 3;
@@ -26,7 +25,9 @@ ArrowImage::ArrowImage(Direction direction, const QColor &color, QWidget *parent
     triangle.closeSubpath();
     // Outlined in the opposite colour, as the strip's text is.
     const QColor outline = color.lightness() > 127 ? QColor(Qt::black) : QColor(Qt::white);
+    // The outline opaque to its edge (no antialiasing), the triangle's soft edge blending into it.
     painter.strokePath(triangle, QPen(outline, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.fillPath(triangle, color);
     painter.end();
     setPixmap(picture);

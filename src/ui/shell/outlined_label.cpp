@@ -29,9 +29,13 @@ void OutlinedLabel::paintEvent(QPaintEvent *)
         glyphs.addText((width() - metrics.horizontalAdvance(line)) / 2, baseline, font(), line);
         baseline += metrics.lineSpacing();
     }
+    // The outline without antialiasing: every pixel of it opaque, so where the window is cut to
+    // what it paints (no compositor) no half-transparent pixel shows darkened at its edge, and
+    // the text's own soft edges blend into the outline, never into the panel.
     QPainter painter(this);
+    painter.strokePath(glyphs,
+                       QPen(m_outline, 2 * kOutlineWidth, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(
-        glyphs, QPen(m_outline, 2 * kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(glyphs, textColour());
 }
