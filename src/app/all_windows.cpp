@@ -235,13 +235,13 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
     Form6 = new TForm6;
     connectWindows();
     connectLock();
+    if (startUp == StartUp::Run)
+        reportingErrors(::startUp);
     if (!programPlacesWindows())
         dayRunner->journal(QStringLiteral(
             "Сеанс Wayland без Xwayland: программа не может сама поставить полосу над панелью "
             "задач и держать её поверх окон; боковая панель открыта целиком, звонки идут как "
             "обычно"));
-    if (startUp == StartUp::Run)
-        reportingErrors(::startUp);
     Form7 = new TForm7;
     connectFreeRooms();
 }

@@ -3,7 +3,8 @@
 # 40-pixel panel along the bottom), the compositor off or on. Checks the strip's place over the
 # panel, its stacking above it, the side panel's 8-pixel sliver, that the panel shows around the
 # strip's text (no black box), that neither window takes the keyboard from another program, and
-# that with "Скрывать поверх полноэкранных окон" on both give way to a full-screen window.
+# that with "Скрывать поверх полноэкранных окон" on both give way to a full-screen window; and
+# "справа" puts the strip at the panel's right end.
 # Usage: strip_on_xfce.sh BUILD_DIR off|on
 set -euo pipefail
 build=$(realpath "$1")
@@ -48,7 +49,8 @@ sleep 1
 xdotool search --name "xmessage" windowactivate --sync 2>/dev/null || true
 focused=$(xdotool getwindowfocus)
 
-(cd "$data" && QT_QPA_PLATFORM=xcb "$build/bells" >"$work/bells.log" 2>&1) &
+(cd "$data" && QT_QPA_PLATFORM=xcb exec "$build/bells" >"$work/bells.log" 2>&1) &
+bells=$!
 sleep 5 # start-up, then a few placement ticks
 
 status=0
@@ -109,6 +111,14 @@ sleep 2.5
 [[ $(mapped "Время") == IsViewable ]] || fail "the strip did not come back after full screen"
 [[ $(mapped "Информационная панель") == IsViewable ]] \
     || fail "the side panel did not come back after full screen"
+# "Положение полосы": "справа" stands 8 pixels in from the panel's right end, over the panel.
+kill $bells
+wait $bells 2>/dev/null || true
+sqlite3 "$data/data.bcs" "UPDATE Setting SET set_1 = '2' WHERE id = 13"
+(cd "$data" && QT_QPA_PLATFORM=xcb exec "$build/bells" >>"$work/bells.log" 2>&1) &
+sleep 4
+read -r sx sy sw sh < <(geometry "Время")
+[[ "$sx $sy $sw $sh" == "970 760 302 40" ]] || fail "strip on the right at $sx,$sy ${sw}x$sh, not 970,760"
 grep -q . "$work/bells.log" && cat "$work/bells.log" >&2
 cp "$shot" "$build/strip-on-xfce-$compositor.png"
 [[ $status -eq 0 ]] || echo "screenshot: $build/strip-on-xfce-$compositor.png" >&2

@@ -81,7 +81,9 @@ TForm4::TForm4(SettingsModel *settings)
 void TForm4::placeAtRest()
 {
     // On the strip's screen, at its left edge.
-    const QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
+    QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
+    if (screen)
+        putOnScreen(this, screen);
     const QRect area = screen ? screen->geometry() : QRect();
     move(area.left() + (m_slides ? flx : 0), area.top() + area.height() / 2 - 170);
 }

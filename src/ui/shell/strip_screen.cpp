@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <optional>
 
 QScreen *stripScreen(const QString &wanted)
@@ -36,6 +37,19 @@ std::optional<QRect> onScreen(const PixelRect &pixels, const QScreen *screen)
 }
 
 } // namespace
+
+void putOnScreen(QWidget *window, QScreen *screen)
+{
+    if (window->screen() == screen)
+        return;
+    // On another X screen the window is made anew, which a shown window does not survive: it
+    // would count as shown and never be mapped again.
+    const bool shown = window->isVisible();
+    window->hide();
+    window->setScreen(screen);
+    if (shown)
+        window->show();
+}
 
 StripSurroundings surroundingsOf(const QScreen *screen)
 {

@@ -6,10 +6,14 @@
 #include <QString>
 
 class QScreen;
+class QWidget;
 
 // The screen named `wanted` ("Экран"), or the primary one when it is empty or not connected;
 // null only when there is no screen at all.
 QScreen *stripScreen(const QString &wanted);
+
+// Puts the window on `screen` if it is on another one, shown as it was.
+void putOnScreen(QWidget *window, QScreen *screen);
 
 // The screen's geometry and work area, and on Windows where the taskbar's Start button ends and
 // its notification area begins.

@@ -182,9 +182,10 @@ void TForm1::followBackground()
 
 void TForm1::placeOverTaskbar()
 {
-    const QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
+    QScreen *screen = stripScreen(m_settings->text(Cell::StripScreen));
     if (!screen)
         return;
+    putOnScreen(this, screen);
     // A new resolution, screen or taskbar is caught up with on the next placement.
     const QPoint place = stripTopLeft(surroundingsOf(screen), size(),
                                       stripPositionFromStored(m_settings->text(Cell::StripAlong)));
