@@ -12,6 +12,7 @@
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/common/error_report.h"
+#include "ui/common/window_role.h"
 #include "ui/schedule/calendar_window.h"
 #include "ui/server/school_clock_box.h"
 #include "ui/server/server_panel.h"
@@ -214,6 +215,7 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
         Form6->Soob(QStringLiteral("Программа уже запущена"), 1);
         return;
     }
+    readWindowsAsWindows();
     settingsModel = new SettingsModel;
     // The zero lesson's row numbers hold even where the setting cannot be stored.
     settingsModel->whenChanged(Cell::ZeroLesson, settingsModel,

@@ -330,7 +330,7 @@ void TestDesktopShell::stripTakesItsPlaceAndScreen()
     QCOMPARE(Form1->geometry().right(), screen.right() - 8);
 
     QComboBox *screens = Form3->strip->stripScreen;
-    QCOMPARE(screens->itemText(0), QStringLiteral("Основной экран"));
+    QCOMPARE(screens->itemText(0), QStringLiteral("основной"));
     QCOMPARE(screens->count(), QGuiApplication::screens().size() + 1);
     QCOMPARE(screens->itemData(1).toString(), QGuiApplication::screens().first()->name());
     screens->setCurrentIndex(1);
@@ -540,6 +540,17 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
         if (interactive && control->accessibleName().isEmpty())
             unnamed << control->objectName() + QLatin1Char('/')
                     + control->metaObject()->className();
+        // Linux's bridge reads a list by the label beside it whose buddy it is, under the same
+        // name (the bus itself is read in names_on_atspi).
+        if (auto *list = qobject_cast<QComboBox *>(control)) {
+            const QList<QLabel *> beside
+                = list->parentWidget()->findChildren<QLabel *>(Qt::FindDirectChildrenOnly);
+            const bool labelled = std::any_of(beside.begin(), beside.end(), [list](QLabel *l) {
+                return l->buddy() == list && l->accessibleName() == list->accessibleName();
+            });
+            if (!labelled)
+                unnamed << list->objectName() + QStringLiteral(" (no label of its name)");
+        }
     }
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
     QCOMPARE(Form3->editor->grid.comb[3][1]->accessibleName(),
@@ -552,6 +563,9 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
     Form3->Pereschet_num_ur();
     QCOMPARE(Form3->editor->grid.comb[1][5]->accessibleName(),
              QStringLiteral("0 урок, длительность"));
+    const auto *renamed = Form3->editor->grid.comb[1][5]->parentWidget()->findChild<QLabel *>(
+        Form3->editor->grid.comb[1][5]->objectName() + QStringLiteral("_name"));
+    QVERIFY(renamed && renamed->accessibleName() == QStringLiteral("0 урок, длительность"));
     nul_ur = 0;
 
     // The message window's text is what a screen reader reads, not a fixed word.
@@ -559,8 +573,14 @@ void TestDesktopShell::everyControlHasAnAccessibleName()
     QAccessibleInterface *message = QAccessible::queryAccessibleInterface(Form6->Label1);
     QCOMPARE(message->text(QAccessible::Name), QStringLiteral("Данные сохранены"));
     QCOMPARE(Form3->sounds->TrackBar1->accessibleName(), QStringLiteral("Громкость оповещения"));
-    for (PictureButton *button : { Form4->sImage1, Form4->sImage2, Form4->sImage3 })
+    // The side panel's and the strip's pictures are buttons a screen reader can press.
+    for (PictureButton *button : { Form4->sImage1, Form4->sImage2, Form4->sImage3 }) {
         QVERIFY(!button->accessibleName().isEmpty());
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+        QCOMPARE(read->role(), QAccessible::Button);
+        QVERIFY(read->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+    }
 }
 
 void TestDesktopShell::startUpBringsEverythingUp()

@@ -2,6 +2,7 @@
 
 #include "core/common/globals.h"
 #include "core/schedule/weekday.h"
+#include "ui/common/list_name.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -89,7 +90,7 @@ BellGrid buildBellGrid(QWidget *parent)
         for (int column = 1; column <= kGridColumns; ++column) {
             auto *list = new QComboBox(parent);
             list->setObjectName(QStringLiteral("comb_%1_%2").arg(row).arg(column));
-            list->setAccessibleName(listName(row, column));
+            nameList(list, listName(row, column));
             list->setFixedSize(kListWidth, kListHeight);
             list->addItem(QStringLiteral(" "));
             list->addItems(bellGridColumnItems(column));
@@ -161,6 +162,6 @@ void numberBellGridRows(const BellGrid &grid, int nulUr)
     for (int row = 1; row <= kLessonRows; ++row) {
         grid.labnom[row]->setText(QString::number(row - nulUr));
         for (int column = 1; column <= kGridColumns; ++column)
-            grid.comb[row][column]->setAccessibleName(listName(row - nulUr, column));
+            nameList(grid.comb[row][column], listName(row - nulUr, column));
     }
 }

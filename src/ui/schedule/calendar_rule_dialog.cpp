@@ -1,6 +1,7 @@
 #include "ui/schedule/calendar_rule_dialog.h"
 
 #include "core/schedule/weekday.h"
+#include "ui/common/list_name.h"
 #include "ui/common/named_control.h"
 
 #include <QAccessible>
@@ -52,11 +53,11 @@ CalendarRuleDialog::CalendarRuleDialog(const QStringList &schemeNames, const QDa
     dayText->setAccessibleName(QStringLiteral("Текст на панели в день без звонков"));
     schemeBox = named(new QComboBox, "schemeBox");
     schemeBox->addItems(schemeNames);
-    schemeBox->setAccessibleName(QStringLiteral("Схема звонков на этот день"));
+    nameList(schemeBox, QStringLiteral("Схема звонков на этот день"));
     weekdayBox = named(new QComboBox, "weekdayBox");
     for (int day = 1; day <= 7; ++day)
         weekdayBox->addItem(DenNed(day), day);
-    weekdayBox->setAccessibleName(QStringLiteral("День недели, чьи звонки звучат"));
+    nameList(weekdayBox, QStringLiteral("День недели, чьи звонки звучат"));
     scheme->setEnabled(!schemeNames.isEmpty());
     noBells->setChecked(true);
     for (QRadioButton *kind : { noBells, scheme, asWeekday }) {

@@ -5,6 +5,7 @@
 #include "core/schedule/day_runner.h"
 #include "core/schedule/file_lister.h"
 #include "core/settings/settings_model.h"
+#include "ui/common/list_name.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
 #include "ui/common/setting_bindings.h"
@@ -54,7 +55,7 @@ QGroupBox *soundChoiceBox(const QString &title, QRadioButton *chosen, QRadioButt
     // As wide as the box allows, not as the longest file name: four boxes share the row.
     list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     list->setMinimumContentsLength(6);
-    list->setAccessibleName(QStringLiteral("Файл: ") + title);
+    nameList(list, QStringLiteral("Звук: ") + title);
     chosen->setAccessibleName(chosen->text() + QStringLiteral(": ") + title);
     random->setAccessibleName(random->text() + QStringLiteral(": ") + title);
     listen->setAccessibleName(QStringLiteral("Прослушать: ") + title);
@@ -160,7 +161,7 @@ void SoundPanel::build(QWidget *box)
                                           : QStringLiteral("за %1 мин. до урока").arg(minutes));
     warningLeadLabel = new QLabel(QStringLiteral("Предупреждение"), box);
     warningLeadLabel->setBuddy(warningLead);
-    warningLead->setAccessibleName(QStringLiteral("Предупреждение до начала урока"));
+    nameList(warningLead, QStringLiteral("Предупреждение до начала урока"));
 }
 
 std::array<SoundPanel::Choice, kBellEvents> SoundPanel::choices() const

@@ -1,6 +1,7 @@
 #include "ui/settings/strip_panel.h"
 
 #include "core/settings/settings_model.h"
+#include "ui/common/list_name.h"
 #include "ui/common/named_control.h"
 #include "ui/common/setting_bindings.h"
 
@@ -37,9 +38,9 @@ StripPanel::StripPanel(QWidget *parent, SettingsModel *settings)
     stripAlong->addItem(QStringLiteral("по центру"), QStringLiteral("0"));
     stripAlong->addItem(QStringLiteral("слева"), QStringLiteral("1"));
     stripAlong->addItem(QStringLiteral("справа"), QStringLiteral("2"));
-    stripAlong->setAccessibleName(QStringLiteral("Положение полосы"));
+
     stripScreen = named(new QComboBox(placeBox), "stripScreen");
-    stripScreen->setAccessibleName(QStringLiteral("Экран"));
+
     stripAlongLabel = new QLabel(QStringLiteral("Положение полосы"), placeBox);
     stripAlongLabel->setBuddy(stripAlong);
     stripScreenLabel = new QLabel(QStringLiteral("Экран"), placeBox);
@@ -48,6 +49,8 @@ StripPanel::StripPanel(QWidget *parent, SettingsModel *settings)
     placeLayout->setContentsMargins(4, 4, 4, 4);
     placeLayout->addRow(stripAlongLabel, stripAlong);
     placeLayout->addRow(stripScreenLabel, stripScreen);
+    nameList(stripAlong, stripAlongLabel->text());
+    nameList(stripScreen, stripScreenLabel->text());
     bindChoice(stripAlong, settings, Cell::StripAlong);
 
     listScreens();
@@ -65,7 +68,7 @@ void StripPanel::listScreens()
     const QSignalBlocker quiet(stripScreen);
     const QString chosen = m_settings->text(Cell::StripScreen);
     stripScreen->clear();
-    stripScreen->addItem(QStringLiteral("Основной экран"), QString());
+    stripScreen->addItem(QStringLiteral("основной"), QString());
     for (const QScreen *screen : QGuiApplication::screens()) {
         const QSize size = screen->geometry().size();
         stripScreen->addItem(

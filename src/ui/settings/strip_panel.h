@@ -26,7 +26,7 @@ public:
     QLabel *stripAlongLabel;
     QComboBox *stripAlong; // "по центру", "слева", "справа"
     QLabel *stripScreenLabel;
-    QComboBox *stripScreen; // "Основной экран" and every screen by its name
+    QComboBox *stripScreen; // "основной" and every screen by its name
 
     // The screens as they are now: one connected or unplugged changes the list, and a chosen
     // screen that is not connected stays chosen, marked so.

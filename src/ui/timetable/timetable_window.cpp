@@ -3,6 +3,7 @@
 #include "core/common/clock.h"
 #include "core/common/globals.h"
 #include "core/settings/settings_model.h"
+#include "ui/common/list_name.h"
 #include "ui/common/pictures.h"
 #include "ui/common/window_placement.h"
 #include "ui/timetable/empty_state_frames.h"
@@ -112,7 +113,7 @@ TForm2::TForm2(SettingsModel *settings)
     caption(QStringLiteral("учитель"), Rectangle1);
     ComboBox1 = new QComboBox(Rectangle1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setAccessibleName(QStringLiteral("Учитель"));
+    nameList(ComboBox1, QStringLiteral("Учитель"));
     ComboBox1->setGeometry(56, 5, 161, 22);
     ComboBox1->setMaxVisibleItems(12);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &TForm2::ComboBox1Change);
