@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a screen reader reads for every control of the program's windows, on the real
 # accessibility bus (AT-SPI) under Xvfb with a tray: the settings window with its bell grid, the
-# calendar and its day dialog, the timetable and the free rooms, each opened as a person would (the
-# tray, or a button pressed through the bus). Every control is read by a name that says what it is
+# calendar and its day dialog, the administrator's password, publishing, the timetable and the
+# free rooms, each opened as a person would (the tray, or a button pressed through the bus). Every control is read by a name that says what it is
 # (tests/desktop/atspi_names.py); a list by its own label, never by its value.
 # Usage: names_on_atspi.sh SOURCE_DIR BUILD_DIR (run inside its own D-Bus session)
 set -euo pipefail
@@ -58,6 +58,9 @@ run bus check "Звенира" "combo box:1 урок, начало, часы" "c
     "combo box:10 урок, перемена" "combo box:Звук: Начало урока" "combo box:Звук: Предупреждение" \
     "combo box:Предупреждение до начала урока" "combo box:Положение полосы" "combo box:Экран" \
     "radio button:Авто" "slider:Громкость оповещения"
+run bus press "Звенира" "push button" "Пароль администратора…"
+run bus check "Пароль администратора"
+xdotool key --clearmodifiers Escape
 run bus press "Звенира" "push button" "Календарь"
 run bus check "Календарь" "table:Особые дни школы" "push button:Закрыть"
 run bus press "Календарь" "push button" "Закрыть"
@@ -78,5 +81,9 @@ run bus press "Звенира" "push button" "Календарь"
 run bus check "Календарь" "push button:Добавить"
 run bus press "Календарь" "push button" "Добавить"
 run bus check "Новое правило календаря" "combo box:Схема звонков на этот день"
+run bus press "Новое правило календаря" "push button" "Отмена"
+run bus press "Календарь" "push button" "Закрыть"
+run bus press "Звенира" "push button" "Опубликовать на сервере…"
+run bus check "Публикация на сервере школы"
 stop
 echo "every window read by name on the accessibility bus"
