@@ -7,39 +7,21 @@
 set -euo pipefail
 build=$(realpath "$1")
 compositor=$2
-for tool in Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo import sqlite3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing; scripts/setup installs it" >&2
-        exit 1
-    fi
-done
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop_test.sh"
+need Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo import sqlite3
 if ! /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
     echo "FAIL: python3-pil is missing; scripts/setup installs it" >&2
     exit 1
 fi
-if [[ -z ${BELLS_DESKTOP_INNER:-} ]]; then
-    export BELLS_DESKTOP_INNER=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT # and the desktop's processes, once started
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-data=$work/data
-mkdir -p "$data/local"
-printf '\r\n\r\n---\r\n\r\n\r\n---\r\nOsnovnoe\r\n' >"$data/local/spisok.ini"
-for _ in 1 2 3 4 5 6 7 8 9 10; do printf '%s\r\n' "$(printf ' :%.0s' {1..42})"; done \
-    >"$data/local/Osnovnoe.ini"
-cp "$build/data.000" "$data/"
-cp "$build/data.000" "$data/data.bcs"
+in_dbus_session "$0" "$@"
+make_work
+one_scheme_folder "$build"
 
 cd "$here/../.."
 source scripts/desktop.sh
 start_xfce "$compositor" 0.12 0.12 0.12
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+clean_up_on_exit
 
 status=0
 fail() {
@@ -55,8 +37,7 @@ shot() {
     local bells=$!
     sleep 4
     local x y w h
-    read -r x y w h < <(xwininfo -name "Время" | awk '/Absolute upper-left X/{x=$4}
-        /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    read -r x y w h < <(window_geometry "Время")
     local picture=$build/strip-contrast-$compositor-$panel-$stored.png
     import -window root "$picture"
     kill "$bells"

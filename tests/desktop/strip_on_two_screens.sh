@@ -8,25 +8,10 @@
 # Usage: strip_on_two_screens.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
-for tool in Xvfb xwininfo sqlite3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing; scripts/setup installs it" >&2
-        exit 1
-    fi
-done
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-data=$work/data
-mkdir -p "$data/local"
-printf '\r\n\r\n---\r\n\r\n\r\n---\r\nOsnovnoe\r\n' >"$data/local/spisok.ini"
-for _ in 1 2 3 4 5 6 7 8 9 10; do printf '%s\r\n' "$(printf ' :%.0s' {1..42})"; done \
-    >"$data/local/Osnovnoe.ini"
-cp "$build/data.000" "$data/"
-cp "$build/data.000" "$data/data.bcs"
+source "$(dirname "$0")/desktop_test.sh"
+need Xvfb xwininfo sqlite3
+make_work
+one_scheme_folder "$build"
 
 number=$((600 + RANDOM % 200))
 while [[ -e /tmp/.X$number-lock ]]; do number=$((number + 1)); done
@@ -40,10 +25,6 @@ fail() {
     echo "FAIL: $*" >&2
     status=1
 }
-geometry() { # DISPLAY NAME: x y width height of the window named NAME on that X screen
-    DISPLAY=$1 xwininfo -name "$2" 2>/dev/null | awk '/Absolute upper-left X/{x=$4}
-        /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
 # place ALONG SCREEN STRIP_ON EXPECTED: started with "Положение полосы" ALONG and "Экран"
 # SCREEN, the strip is on X screen STRIP_ON at EXPECTED (x y width height) and the side panel
 # rests at that screen's left edge.
@@ -54,10 +35,10 @@ place() {
     local bells=$!
     sleep 4
     local strip panel
-    strip=$(geometry "$DISPLAY.$on" "Время")
+    strip=$(DISPLAY=$DISPLAY.$on window_geometry "Время")
     [[ $strip == "$expected" ]] \
         || fail "along $along on '$screen': the strip at ($strip) on $on, not ($expected)"
-    panel=$(geometry "$DISPLAY.$on" "Информационная панель")
+    panel=$(DISPLAY=$DISPLAY.$on window_geometry "Информационная панель")
     [[ $panel == "-97 "* ]] || fail "along $along on '$screen': the side panel at ($panel) on $on"
     kill $bells
     wait $bells 2>/dev/null || true

@@ -7,31 +7,16 @@
 # Usage: strip_on_weston.sh BUILD_DIR
 set -euo pipefail
 build=$(realpath "$1")
-for tool in weston Xwayland xwininfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing; scripts/setup installs it" >&2
-        exit 1
-    fi
-done
+source "$(dirname "$0")/desktop_test.sh"
+need weston Xwayland xwininfo
 plugins=$(dirname "$(find /usr/lib -path '*qt6/plugins/platforms/libqxcb.so' | head -1)")
 if [[ ! -e $plugins/libqwayland-generic.so ]]; then
     echo "FAIL: Qt's Wayland plugin (qt6-wayland) is missing; scripts/setup installs it" >&2
     exit 1
 fi
-work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export HOME=$work/home XDG_RUNTIME_DIR=$work/run
+make_work
 unset QT_QPA_PLATFORM DISPLAY WAYLAND_DISPLAY
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-data=$work/data
-mkdir -p "$data/local"
-printf '\r\n\r\n---\r\n\r\n\r\n---\r\nOsnovnoe\r\n' >"$data/local/spisok.ini"
-for _ in 1 2 3 4 5 6 7 8 9 10; do printf '%s\r\n' "$(printf ' :%.0s' {1..42})"; done \
-    >"$data/local/Osnovnoe.ini"
-cp "$build/data.000" "$data/"
-cp "$build/data.000" "$data/data.bcs"
+one_scheme_folder "$build"
 
 status=0
 fail() {
@@ -61,8 +46,7 @@ bells=$!
 sleep 5
 loaded=$(libs $bells)
 [[ $loaded == "libqxcb.so " ]] || fail "with Xwayland there, the plugins loaded are: $loaded"
-read -r sx sy sw sh < <(DISPLAY=$xdisplay xwininfo -name "Время" | awk '/Absolute upper-left X/{x=$4}
-    /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+read -r sx sy sw sh < <(DISPLAY=$xdisplay window_geometry "Время")
 [[ "$sx $sy $sw $sh" == "489 760 302 40" ]] || fail "strip at $sx,$sy ${sw}x$sh, not 489,760 302x40"
 grep -q "Wayland" "$data/journal/"*.log && fail "the journal speaks of Wayland under Xwayland"
 kill $bells

@@ -9,39 +9,19 @@
 set -euo pipefail
 build=$(realpath "$1")
 compositor=$2
-for tool in Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo xdotool xmessage convert \
-    wmctrl sqlite3; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing; scripts/setup installs it" >&2
-        exit 1
-    fi
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT # and the desktop's processes, once started
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/run
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# The program's data folder: one scheme, the built template's settings (strip and side panel
-# shown, white text).
-data=$work/data
-mkdir -p "$data/local"
-printf '\r\n\r\n---\r\n\r\n\r\n---\r\nOsnovnoe\r\n' >"$data/local/spisok.ini"
-for _ in 1 2 3 4 5 6 7 8 9 10; do printf '%s\r\n' "$(printf ' :%.0s' {1..42})"; done \
-    >"$data/local/Osnovnoe.ini"
-cp "$build/data.000" "$data/"
-cp "$build/data.000" "$data/data.bcs"
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop_test.sh"
+need Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo xdotool xmessage convert \
+    wmctrl sqlite3
+in_dbus_session "$0" "$@"
+make_work
+one_scheme_folder "$build"
 sqlite3 "$data/data.bcs" "UPDATE Setting SET set_3 = '1' WHERE id = 11" # give way to full screen
 
-if [[ -z ${BELLS_DESKTOP_INNER:-} ]]; then
-    export BELLS_DESKTOP_INNER=1
-    exec dbus-run-session -- "$0" "$@"
-fi
-
-cd "$(dirname "$0")/../.."
+cd "$here/../.."
 source scripts/desktop.sh
 start_xfce "$compositor"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+clean_up_on_exit
 panel=$xfce_panel
 
 xmessage -geometry 300x100+400+300 "the teacher's program" &
@@ -58,11 +38,7 @@ fail() {
     echo "FAIL: $*" >&2
     status=1
 }
-geometry() { # absolute x, y, width, height of the window named $1
-    xwininfo -name "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
-        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'
-}
-read -r sx sy sw sh < <(geometry "Время")
+read -r sx sy sw sh < <(window_geometry "Время")
 [[ "$sx $sy $sw $sh" == "489 760 302 40" ]] || fail "strip at $sx,$sy ${sw}x$sh, not 489,760 302x40"
 strip=$(xwininfo -name "Время" | awk '/Window id:/{print $4}')
 # xwininfo lists the root's children from the top of the stack down.
@@ -71,7 +47,7 @@ strip_at=$(grep -n -x "$strip" <<<"$order" | cut -d: -f1 || true)
 panel_at=$(grep -n -x "$panel" <<<"$order" | cut -d: -f1 || true)
 [[ -n $strip_at && -n $panel_at && $strip_at -lt $panel_at ]] \
     || fail "the strip is not a window of its own above the panel (${strip_at:-framed}, $panel_at)"
-read -r px py pw ph < <(geometry "Информационная панель")
+read -r px py pw ph < <(window_geometry "Информационная панель")
 [[ "$px $pw" == "-97 105" ]] || fail "side panel at x=$px, ${pw} wide: sliver of $((px + pw)), not 8"
 
 shot=$work/screen.png
@@ -90,13 +66,13 @@ xdotool mousemove 3 380
 sleep 0.05
 xdotool mousemove 4 381
 sleep 0.6
-read -r ox _ ow _ < <(geometry "Информационная панель")
+read -r ox _ ow _ < <(window_geometry "Информационная панель")
 [[ $((ox + ow)) -ge 100 ]] || fail "the side panel did not slide out (it ends at $((ox + ow)))"
 import -window root "$shot"
 [[ $(pixel 60 280) != "srgb(0,0,0)" ]] || fail "the slid-out side panel is cut off at (60 280)"
 xdotool mousemove 640 300
 sleep 3
-read -r bx _ bw _ < <(geometry "Информационная панель")
+read -r bx _ bw _ < <(window_geometry "Информационная панель")
 [[ "$bx $bw" == "-97 105" ]] || fail "the side panel did not slide back (x=$bx, ${bw} wide)"
 # The teacher's program goes full screen (slides): the strip and the sliver hide; they come back
 # when it leaves full screen.
@@ -117,7 +93,7 @@ wait $bells 2>/dev/null || true
 sqlite3 "$data/data.bcs" "UPDATE Setting SET set_1 = '2' WHERE id = 13"
 (cd "$data" && QT_QPA_PLATFORM=xcb exec "$build/bells" >>"$work/bells.log" 2>&1) &
 sleep 4
-read -r sx sy sw sh < <(geometry "Время")
+read -r sx sy sw sh < <(window_geometry "Время")
 [[ "$sx $sy $sw $sh" == "970 760 302 40" ]] || fail "strip on the right at $sx,$sy ${sw}x$sh, not 970,760"
 grep -q . "$work/bells.log" && cat "$work/bells.log" >&2
 cp "$shot" "$build/strip-on-xfce-$compositor.png"
