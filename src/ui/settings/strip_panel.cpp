@@ -54,7 +54,11 @@ StripPanel::StripPanel(QWidget *parent, SettingsModel *settings)
     bindChoice(stripAlong, settings, Cell::StripAlong);
 
     listScreens();
-    settings->whenChanged(Cell::StripScreen, stripScreen, [this] { listScreens(); });
+    // A screen chosen elsewhere (the settings read again): the list shows it, marked if absent.
+    settings->whenChanged(Cell::StripScreen, stripScreen, [this] {
+        if (stripScreen->currentData().toString() != m_settings->text(Cell::StripScreen))
+            listScreens();
+    });
     connect(stripScreen, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
             m_settings->setText(Cell::StripScreen, stripScreen->itemData(index).toString());
