@@ -10,19 +10,18 @@ set -euo pipefail
 source_dir=$(realpath "$1")
 build=$(realpath "$2")
 python=/usr/bin/python3 # Debian's, which has pyatspi
-for tool in Xvfb trayer xdotool sqlite3 /usr/libexec/at-spi-bus-launcher; do
-    command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/setup installs it" >&2
-        exit 1; }
-done
+source "$source_dir/tests/desktop/desktop_test.sh"
+need Xvfb trayer xdotool sqlite3 /usr/libexec/at-spi-bus-launcher
 "$python" -c 'import pyatspi' 2>/dev/null \
     || { echo "FAIL: python3-pyatspi is missing; scripts/setup installs it" >&2; exit 1; }
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+clean_up_on_exit
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cd "$source_dir"
 source scripts/desktop.sh
 start_desktop
+clean_up_on_exit
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 sleep 1
 
