@@ -12,6 +12,7 @@
 #include "core/settings/settings_model.h"
 #include "core/timetable/timetable_grid.h"
 #include "ui/common/error_report.h"
+#include "ui/common/visibility_events.h"
 #include "ui/common/window_role.h"
 #include "ui/schedule/calendar_window.h"
 #include "ui/server/school_clock_box.h"
@@ -123,7 +124,9 @@ void connectWindows()
                      [] { Form3->calendarWindow->showCalendar(); });
     QObject::connect(Form1, &TForm1::trayMenuOpen, Form4, &TForm4::pausePlacement);
 
-    // The side panel's buttons and its placement second, which the strip follows.
+    // The side panel's buttons and its placement, which the strip follows. The strip stays
+    // hidden behind the settings window and the timetable: placed again as either opens or
+    // closes.
     QObject::connect(Form4, &TForm4::timetableWanted, Form1, &TForm1::ClickRasp);
     QObject::connect(Form4, &TForm4::menuWanted, Form1, &TForm1::ClickMenu);
     QObject::connect(Form4, &TForm4::placed, Form1, [](bool overFullScreen) {
@@ -131,9 +134,11 @@ void connectWindows()
         if (Form2->isVisible())
             Form2->raise();
     });
+    for (QWidget *window : std::initializer_list<QWidget *> { Form3, Form2 })
+        whenShownOrHidden(window, Form4, [] { Form4->placeSoon(); });
 
-    // A message steps the windows on top back; its second keeps the placement going, but not
-    // while the tray menu is open.
+    // A message steps the windows on top back; while it shows, its second keeps the placement
+    // going, but not while the tray menu is open.
     Form6->windowsOnTop = { Form2, Form3 };
     QObject::connect(Form6, &TForm6::secondPassed, Form4, [] {
         if (!Form1->trayMenuShown())

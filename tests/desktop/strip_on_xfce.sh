@@ -4,7 +4,9 @@
 # panel, its stacking above it, the side panel's 8-pixel sliver, that the panel shows around the
 # strip's text (no black box), that neither window takes the keyboard from another program, and
 # that with "Скрывать поверх полноэкранных окон" on both give way to a full-screen window; and
-# "справа" puts the strip at the panel's right end.
+# "справа" puts the strip at the panel's right end. All of it follows the X server's events, not a
+# clock: a window opened over the strip, and (with xfwm4's compositor off) a compositing manager
+# started and stopped while the program runs.
 # Usage: strip_on_xfce.sh BUILD_DIR off|on
 set -euo pipefail
 build=$(realpath "$1")
@@ -12,7 +14,7 @@ compositor=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop_test.sh"
 need Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo xdotool xmessage convert \
-    wmctrl sqlite3
+    wmctrl sqlite3 xcompmgr
 in_dbus_session "$0" "$@"
 make_work
 one_scheme_folder "$build"
@@ -74,6 +76,34 @@ xdotool mousemove 640 300
 sleep 3
 read -r bx _ bw _ < <(window_geometry "Информационная панель")
 [[ "$bx $bw" == "-97 105" ]] || fail "the side panel did not slide back (x=$bx, ${bw} wide)"
+# Another program's window comes up over the strip (out of the window manager's hands, as a
+# notification or a menu is: a window made later stands above): the strip comes back on top.
+xmessage -xrm '*overrideRedirect: True' -geometry 500x80+390+740 "over the strip" &
+cover=$!
+desktop_pids+=("$cover")
+sleep 1.5
+children=$(xwininfo -root -children)
+order=$(awk '/^ +0x/{print $1}' <<<"$children")
+strip_at=$(grep -n -x "$strip" <<<"$order" | cut -d: -f1 || true)
+cover_window=$(awk '/^ +0x.* 500x80\+390\+740 /{print $1}' <<<"$children")
+cover_at=$(grep -n -x "${cover_window:-none}" <<<"$order" | cut -d: -f1 || true)
+[[ -n $strip_at && -n $cover_at && $strip_at -lt $cover_at ]] \
+    || fail "a window opened over the strip stays above it ($strip_at, $cover_at)"
+kill "$cover"
+# A compositing manager comes and goes: the strip is whole while it draws translucency, and cut
+# to its text again without it.
+if [[ $compositor == off ]]; then
+    shape() { xwininfo -shape -id "$strip" | awk '/Window shape extents:/{print $4}'; }
+    [[ -n $(shape) ]] || fail "without a compositor the strip is not cut to its text"
+    xcompmgr &
+    manager=$!
+    desktop_pids+=("$manager")
+    sleep 1.5
+    [[ -z $(shape) ]] || fail "with a compositor started the strip is still cut ($(shape))"
+    kill "$manager"
+    sleep 1.5
+    [[ -n $(shape) ]] || fail "with the compositor gone the strip is not cut to its text again"
+fi
 # The teacher's program goes full screen (slides): the strip and the sliver hide; they come back
 # when it leaves full screen.
 mapped() { xwininfo -name "$1" | awk '/Map State:/{print $3}'; }

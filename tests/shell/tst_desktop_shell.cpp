@@ -20,6 +20,7 @@
 #include "ui/settings/settings_window.h"
 #include "ui/settings/sound_panel.h"
 #include "ui/settings/strip_panel.h"
+#include "ui/shell/desktop_watch.h"
 #include "ui/shell/message_window.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
@@ -45,8 +46,10 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSysInfo>
 #include <QSystemTrayIcon>
@@ -93,6 +96,7 @@ private Q_SLOTS:
     void stripPlacementAndVisibility();
     void stripTakesItsPlaceAndScreen();
     void stripGrowsForItsText();
+    void placementFollowsTheDesktop();
     void trayMenuEntriesAndPlacementPause();
     void quietDayEntryAndTrayIcon();
     void journalOpensInTheViewer();
@@ -326,7 +330,7 @@ void TestDesktopShell::stripTakesItsPlaceAndScreen()
     along->setCurrentIndex(along->findText(QStringLiteral("справа")));
     QCOMPARE(readSetting(Cell::StripAlong), QStringLiteral("2"));
     QCOMPARE(Form1->geometry().right(), screen.right() - 8);
-    Form4->Timer3Timer(); // the second's placement keeps it there
+    Form4->Timer3Timer(); // a later placement keeps it there
     QCOMPARE(Form1->geometry().right(), screen.right() - 8);
 
     QComboBox *screens = Form3->strip->stripScreen;
@@ -366,6 +370,54 @@ void TestDesktopShell::stripGrowsForItsText()
     QCOMPARE(Form1->height(), 40);
 }
 
+// Placement runs when the desktop tells of a change, never on a clock: at rest nothing of the
+// strip's, the side panel's or the hidden message window's is due.
+void TestDesktopShell::placementFollowsTheDesktop()
+{
+    Form3->CheckBox2->setChecked(true);
+    Form3->sCheckBox1->setChecked(true);
+    settingsModel->setFlag(Cell::HideOverFullScreen, true);
+    Form4->Timer3Timer();
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Form4->isVisible());
+    QVERIFY(!Form4->Timer3->isActive());
+    QVERIFY(!Form6->Timer1->isActive());
+    DesktopWatch *desktop = DesktopWatch::instance();
+    const auto restore = qScopeGuard([desktop] {
+        desktop->setFullScreen(false);
+        desktop->setCompositing(true);
+    });
+
+    desktop->setFullScreen(true); // a teacher's slides
+    QTRY_VERIFY(!Form1->isVisible());
+    QVERIFY(!Form4->isVisible());
+    desktop->setFullScreen(false);
+    QTRY_VERIFY(Form1->isVisible());
+    QVERIFY(Form4->isVisible());
+
+    // Without a compositor the strip is cut to what it paints; with one it is whole again.
+    desktop->setCompositing(false);
+    QTRY_VERIFY(!Form1->mask().isEmpty());
+    QVERIFY(Form1->rect().contains(Form1->mask().boundingRect()));
+    QVERIFY(Form1->mask() != QRegion(Form1->rect()));
+    desktop->setCompositing(true);
+    QTRY_VERIFY(Form1->mask().isEmpty());
+
+    // A window dragged over the strip restacks it many times: one placement for the burst.
+    QSignalSpy placed(Form4, &TForm4::placed);
+    for (int i = 0; i < 5; ++i)
+        desktop->noteCovered();
+    QTRY_COMPARE(placed.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(placed.count(), 1);
+
+    // The settings window opening and closing is a placement too: the strip hides behind it.
+    Form3->show();
+    QTRY_VERIFY(!Form1->isVisible());
+    Form3->hide();
+    QTRY_VERIFY(Form1->isVisible());
+}
+
 void TestDesktopShell::trayMenuEntriesAndPlacementPause()
 {
     QStringList entries;
@@ -382,11 +434,14 @@ void TestDesktopShell::trayMenuEntriesAndPlacementPause()
     QCOMPARE(Form1->TrayIcon->toolTip(), QStringLiteral("Звенира \"Велмора\""));
 
     Form1->PopupVCL->popup(QPoint(0, 0));
+    QVERIFY(Form4->placementPaused());
+    Form4->placeSoon(); // the desktop changed: no placement while the menu is open
     QVERIFY(!Form4->Timer3->isActive());
-    Form6->Timer1Timer(); // the message window's second does not restart it while open
-    QVERIFY(!Form4->Timer3->isActive());
+    Form6->Timer1Timer(); // the message window's second does not end the pause either
+    QVERIFY(Form4->placementPaused());
     Form1->PopupVCL->hide();
-    QVERIFY(Form4->Timer3->isActive());
+    QVERIFY(!Form4->placementPaused());
+    QVERIFY(Form4->Timer3->isActive()); // placed as the menu closes
 
     Form1->findChild<QAction *>(QStringLiteral("N5"))->trigger();
     QCOMPARE(Form3->size(), QSize(950, 782));

@@ -48,7 +48,6 @@ TForm6::TForm6()
     Timer1 = named(new QTimer(this), "Timer1");
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &TForm6::Timer1Timer);
-    Timer1->start();
 
     // From now on the program's notices come here.
     informTarget = this;
@@ -84,6 +83,20 @@ void TForm6::Button1Click()
 void TForm6::FClose()
 {
     close();
+}
+
+// The second runs only while a message is on screen: hidden, the window has nothing to keep
+// going, and a timer of a hidden window would wake the idle program every second.
+void TForm6::showEvent(QShowEvent *event)
+{
+    Timer1->start();
+    QWidget::showEvent(event);
+}
+
+void TForm6::hideEvent(QHideEvent *event)
+{
+    Timer1->stop();
+    QWidget::hideEvent(event);
 }
 
 void TForm6::closeEvent(QCloseEvent *event)

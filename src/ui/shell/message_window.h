@@ -22,7 +22,7 @@ public:
     QLabel *Label1; // the message
     QLabel *LabError; // the code, never shown
     QPushButton *Button1; // "Понятно"
-    QTimer *Timer1; // keeps the side panel's placement timer running
+    QTimer *Timer1; // while a message shows: keeps the side panel's placement going
     // Windows that stand on top of others: they step back while a message is on screen.
     QList<QPointer<QWidget>> windowsOnTop;
 
@@ -37,4 +37,6 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 };

@@ -7,8 +7,7 @@
 #include "ui/common/picture_button.h"
 #include "ui/common/pictures.h"
 #include "ui/common/window_placement.h"
-#include "ui/shell/compositing.h"
-#include "ui/shell/full_screen.h"
+#include "ui/shell/desktop_watch.h"
 #include "ui/shell/strip_screen.h"
 #include "ui/shell/window_shape.h"
 
@@ -65,8 +64,15 @@ TForm4::TForm4(SettingsModel *settings)
     Timer2->setInterval(1000);
     connect(Timer2, &QTimer::timeout, this, &TForm4::Skrit);
     Timer3 = named(new QTimer(this), "Timer3");
-    Timer3->setInterval(1000);
+    Timer3->setSingleShot(true);
+    Timer3->setInterval(0);
     connect(Timer3, &QTimer::timeout, this, &TForm4::Timer3Timer);
+    DesktopWatch *desktop = DesktopWatch::instance();
+    connect(desktop, &DesktopWatch::changed, this, &TForm4::placeSoon);
+    connect(desktop, &DesktopWatch::coveredOver, this, &TForm4::placeSoon);
+    for (const SettingCell cell : { Cell::HideOverFullScreen, Cell::StripAlong, Cell::StripScreen })
+        settings->whenChanged(cell, this, [this] { placeSoon(); });
+    followScreens();
 
     resize(kButtonWidth, 3 * kButtonHeight);
     m_slides = programPlacesWindows();
@@ -75,7 +81,23 @@ TForm4::TForm4(SettingsModel *settings)
     smes = 20;
     placeAtRest();
     mov = 0;
-    Timer3->start();
+    placeSoon();
+}
+
+void TForm4::followScreens()
+{
+    const auto watch = [this](QScreen *screen) {
+        connect(screen, &QScreen::geometryChanged, this, &TForm4::placeSoon);
+        connect(screen, &QScreen::availableGeometryChanged, this, &TForm4::placeSoon);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    connect(qApp, &QGuiApplication::screenAdded, this, [this, watch](QScreen *screen) {
+        watch(screen);
+        placeSoon();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &TForm4::placeSoon);
+    connect(qApp, &QGuiApplication::primaryScreenChanged, this, &TForm4::placeSoon);
 }
 
 void TForm4::placeAtRest()
@@ -123,8 +145,12 @@ void TForm4::applyMotion(const PanelMotion &m)
     sImage2->move(m.x2, sImage2->y());
     sImage3->move(m.x3, sImage3->y());
     resize(m.width, height());
-    // The buttons' shape at every step of the slide.
-    shapeToContent(this, m_compositing, partOnItsScreen());
+    reshape(); // the buttons' shape at every step of the slide
+}
+
+void TForm4::reshape()
+{
+    shapeToContent(this, DesktopWatch::instance()->compositing(), partOnItsScreen());
 }
 
 void TForm4::Timer1Timer()
@@ -168,28 +194,37 @@ void TForm4::sImage3Click()
     Q_EMIT settingsWanted();
 }
 
+void TForm4::placeSoon()
+{
+    if (!m_paused)
+        Timer3->start();
+}
+
 void TForm4::pausePlacement(bool paused)
 {
+    m_paused = paused;
     if (paused)
         Timer3->stop();
     else
-        Timer3->start();
+        placeSoon();
 }
 
 void TForm4::keepPlacing()
 {
-    if (!Timer3->isActive())
-        Timer3->start();
+    if (m_paused)
+        pausePlacement(false);
+    else
+        placeSoon();
 }
 
 void TForm4::Timer3Timer()
 {
-    m_compositing = compositingActive(); // a compositing manager may come or go
-    shapeToContent(this, m_compositing, partOnItsScreen());
+    Timer3->stop(); // when called directly (start-up, tests)
+    reshape();
     raise();
     // A teacher's full-screen slides or video: the strip and the sliver give way, if asked to.
-    const bool overFullScreen
-        = m_settings->flag(Cell::HideOverFullScreen) && activeWindowIsFullScreen();
+    const bool overFullScreen = m_settings->flag(Cell::HideOverFullScreen)
+        && DesktopWatch::instance()->activeIsFullScreen();
     setVisible(m_settings->flag(Cell::SidePanelShown) && !overFullScreen);
     Q_EMIT placed(overFullScreen);
     if (!Timer1->isActive() && !Timer2->isActive())

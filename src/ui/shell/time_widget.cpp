@@ -8,7 +8,7 @@
 #include "core/shell/text_colour.h"
 #include "ui/common/window_placement.h"
 #include "ui/shell/arrow_image.h"
-#include "ui/shell/compositing.h"
+#include "ui/shell/desktop_watch.h"
 #include "ui/shell/outlined_label.h"
 #include "ui/shell/screen_brightness.h"
 #include "ui/shell/strip_screen.h"
@@ -119,10 +119,17 @@ void TForm1::showStatus(const QString &text, DayRunner::Showing showing)
     if (showing == DayRunner::Showing::Status && !behindOtherWindows()
         && m_settings->flag(Cell::WidgetShown) && !overFullScreen)
         show();
+    if (text == Label1->text())
+        return; // the tick's usual case: nothing to draw, measure or shape
     Label1->setText(text);
     fitToText();
     if (showing == DayRunner::Showing::Status)
-        shapeToContent(this, compositingActive()); // the new text's own shape, at once
+        reshape(); // the new text's own shape, at once
+}
+
+void TForm1::reshape()
+{
+    shapeToContent(this, DesktopWatch::instance()->compositing());
 }
 
 void TForm1::hideArrows()
@@ -149,7 +156,7 @@ void TForm1::recolour(bool white)
     if (arrowsShown)
         showArrows();
     if (isVisible())
-        shapeToContent(this, compositingActive());
+        reshape();
 }
 
 void TForm1::setTextColour(bool white)
@@ -193,7 +200,7 @@ void TForm1::placeOverTaskbar()
         move(place);
         followBackground(); // what lies under it now
     }
-    shapeToContent(this, compositingActive());
+    reshape();
     raise();
 }
 

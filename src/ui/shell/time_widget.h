@@ -126,6 +126,7 @@ private:
     void buildTray();
     // What the day runner says: the text, and with a status the strip itself, shaped to it.
     void showStatus(const QString &text, DayRunner::Showing showing);
+    void reshape(); // cut to its text and arrows where the desktop cannot draw translucency
     void updateTrayToolTip();
     void quietDayChanged(bool on); // the entry checked, the tray icon crossed out
     void showTrayIconWhenTrayExists();
