@@ -28,7 +28,8 @@ apt-get install --simulate --no-install-recommends "./$deb" > "$work/apt.log" 2>
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/bells usr/bin/school-server usr/lib/bells/bells \
-    usr/lib/bells/bells_media_player.so usr/lib/bells/bells_menu_view.so \
+    usr/lib/bells/bells_media_player.so usr/lib/bells/bells_media_player_gst.so \
+    usr/lib/bells/bells_menu_view.so \
     usr/share/applications/bells.desktop usr/share/icons/hicolor/128x128/apps/bells.png \
     usr/share/bells/data.000 usr/share/bells/example/local/spisok.ini \
     usr/share/bells/school.ini.example \

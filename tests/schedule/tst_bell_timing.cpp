@@ -1,7 +1,9 @@
-// When a bell rings: the warning's moment before each lesson, and the rule that rings each moment
-// of a day at most once and never late, however the clock is stepped.
+// When a bell rings: the warning's moment before each lesson, the rule that rings each moment of a
+// day at most once and never late, however the clock is stepped, and the tick that keeps to the
+// clock's seconds.
 #include "core/schedule/clock_step.h"
 #include "core/schedule/rung_today.h"
+#include "core/schedule/tick_phase.h"
 #include "core/schedule/warning_bell.h"
 #include "support/test_main.h"
 
@@ -42,6 +44,8 @@ private Q_SLOTS:
     void bellsAreTheirOwn();
     void forwardStepRingsTheNewestBellJumpedOver_data();
     void forwardStepRingsTheNewestBellJumpedOver();
+    void tickKeepsToTheSecond_data();
+    void tickKeepsToTheSecond();
 };
 
 void TestBellTiming::warningBeforeEachLesson_data()
@@ -49,19 +53,32 @@ void TestBellTiming::warningBeforeEachLesson_data()
     QTest::addColumn<int>("lead");
     QTest::addColumn<QString>("now");
     QTest::addColumn<QString>("due"); // "row at HH:mm:ss" or "none"
-    QTest::newRow("a second before the first") << 2 << "07:57:59" << "none";
-    QTest::newRow("the first lesson's, at its second") << 2 << "07:58:00" << "1 at 07:58:00";
-    QTest::newRow("still due until the lesson") << 2 << "07:59:59" << "1 at 07:58:00";
-    QTest::newRow("the lesson has begun") << 2 << "08:00:00" << "none";
-    QTest::newRow("in a long break") << 2 << "08:48:00" << "2 at 08:48:00";
-    QTest::newRow("a break as long as the lead: none") << 2 << "09:35:00" << "none";
-    QTest::newRow("later in that break: none") << 2 << "09:36:00" << "none";
-    QTest::newRow("a break a minute longer") << 2 << "10:21:00" << "4 at 10:21:00";
-    QTest::newRow("five minutes before the first") << 5 << "07:55:30" << "1 at 07:55:00";
-    QTest::newRow("a break shorter than the lead: none") << 5 << "10:19:00" << "none";
-    QTest::newRow("off") << 0 << "07:58:00" << "none";
-    QTest::newRow("after the last lesson") << 5 << "11:30:00" << "none";
-    QTest::newRow("the lead reaches past midnight") << 5 << "23:58:00" << "none";
+    QTest::newRow("a second before the first") << 2 << "07:57:59"
+                                               << "none";
+    QTest::newRow("the first lesson's, at its second") << 2 << "07:58:00"
+                                                       << "1 at 07:58:00";
+    QTest::newRow("still due until the lesson") << 2 << "07:59:59"
+                                                << "1 at 07:58:00";
+    QTest::newRow("the lesson has begun") << 2 << "08:00:00"
+                                          << "none";
+    QTest::newRow("in a long break") << 2 << "08:48:00"
+                                     << "2 at 08:48:00";
+    QTest::newRow("a break as long as the lead: none") << 2 << "09:35:00"
+                                                       << "none";
+    QTest::newRow("later in that break: none") << 2 << "09:36:00"
+                                               << "none";
+    QTest::newRow("a break a minute longer") << 2 << "10:21:00"
+                                             << "4 at 10:21:00";
+    QTest::newRow("five minutes before the first") << 5 << "07:55:30"
+                                                   << "1 at 07:55:00";
+    QTest::newRow("a break shorter than the lead: none") << 5 << "10:19:00"
+                                                         << "none";
+    QTest::newRow("off") << 0 << "07:58:00"
+                         << "none";
+    QTest::newRow("after the last lesson") << 5 << "11:30:00"
+                                           << "none";
+    QTest::newRow("the lead reaches past midnight") << 5 << "23:58:00"
+                                                    << "none";
 }
 
 void TestBellTiming::warningBeforeEachLesson()
@@ -99,8 +116,8 @@ void TestBellTiming::eachBellOnceAndNeverLate_data()
     QTest::newRow("set back by the server's clock within the minute")
         << QStringList { "08:30:05", "08:29:50", "08:30:00", "08:30:05" }
         << QStringList { "08:30:05" };
-    QTest::newRow("set back before it rang") << QStringList { "08:29:00", "08:00:00", "08:30:00" }
-                                              << QStringList { "08:30:00" };
+    QTest::newRow("set back before it rang")
+        << QStringList { "08:29:00", "08:00:00", "08:30:00" } << QStringList { "08:30:00" };
     QTest::newRow("the next day rings again")
         << QStringList { "08:30:00", "+1 08:30:00", "+1 08:30:01" }
         << QStringList { "08:30:00", "+1 08:30:00" };
@@ -115,8 +132,8 @@ void TestBellTiming::eachBellOnceAndNeverLate()
         const bool nextDay = reading.startsWith(QLatin1String("+1 "));
         const QDate day = kMonday.addDays(nextDay ? 1 : 0);
         const QDateTime now(day, QTime::fromString(reading.right(8), "HH:mm:ss"));
-        if (rung.take({ day, QStringLiteral("Основное"), 3, BellEvent::LessonStart },
-                      QTime(8, 30), now))
+        if (rung.take({ day, QStringLiteral("Основное"), 3, BellEvent::LessonStart }, QTime(8, 30),
+                      now))
             rings << reading;
     }
     QTEST(rings, "rings");
@@ -149,19 +166,36 @@ void TestBellTiming::forwardStepRingsTheNewestBellJumpedOver_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("now");
     QTest::addColumn<QString>("bell"); // "event row at HH:mm:ss" or "none"
-    QTest::newRow("over the first lesson's start")
-        << "07:59:00" << "08:01:30" << "begin 1 at 08:00:00";
-    QTest::newRow("over a warning only") << "07:57:00" << "07:59:00" << "warning 1 at 07:58:00";
-    QTest::newRow("over a break and its warning: the warning")
-        << "08:39:00" << "08:49:00" << "warning 2 at 08:48:00";
-    QTest::newRow("over a break, a warning and a start: the start")
-        << "08:39:00" << "08:51:00" << "begin 2 at 08:50:00";
-    QTest::newRow("over the day's end") << "10:59:00" << "11:02:00" << "end 4 at 11:00:00";
-    QTest::newRow("four minutes 59 after it") << "07:59:00" << "08:04:59" << "begin 1 at 08:00:00";
-    QTest::newRow("five minutes after it: none") << "07:59:00" << "08:05:00" << "none";
-    QTest::newRow("inside a lesson: nothing jumped") << "08:10:00" << "08:20:00" << "none";
-    QTest::newRow("the bell before the step: none") << "08:00:30" << "08:02:00" << "none";
-    QTest::newRow("a step back: none") << "08:02:00" << "07:59:00" << "none";
+    QTest::newRow("over the first lesson's start") << "07:59:00"
+                                                   << "08:01:30"
+                                                   << "begin 1 at 08:00:00";
+    QTest::newRow("over a warning only") << "07:57:00"
+                                         << "07:59:00"
+                                         << "warning 1 at 07:58:00";
+    QTest::newRow("over a break and its warning: the warning") << "08:39:00"
+                                                               << "08:49:00"
+                                                               << "warning 2 at 08:48:00";
+    QTest::newRow("over a break, a warning and a start: the start") << "08:39:00"
+                                                                    << "08:51:00"
+                                                                    << "begin 2 at 08:50:00";
+    QTest::newRow("over the day's end") << "10:59:00"
+                                        << "11:02:00"
+                                        << "end 4 at 11:00:00";
+    QTest::newRow("four minutes 59 after it") << "07:59:00"
+                                              << "08:04:59"
+                                              << "begin 1 at 08:00:00";
+    QTest::newRow("five minutes after it: none") << "07:59:00"
+                                                 << "08:05:00"
+                                                 << "none";
+    QTest::newRow("inside a lesson: nothing jumped") << "08:10:00"
+                                                     << "08:20:00"
+                                                     << "none";
+    QTest::newRow("the bell before the step: none") << "08:00:30"
+                                                    << "08:02:00"
+                                                    << "none";
+    QTest::newRow("a step back: none") << "08:02:00"
+                                       << "07:59:00"
+                                       << "none";
 }
 
 void TestBellTiming::forwardStepRingsTheNewestBellJumpedOver()
@@ -179,6 +213,31 @@ void TestBellTiming::forwardStepRingsTheNewestBellJumpedOver()
                      .arg(bell->at.toString("HH:mm:ss"))
                : QStringLiteral("none"),
           "bell");
+}
+
+void TestBellTiming::tickKeepsToTheSecond_data()
+{
+    QTest::addColumn<int>("late"); // how far into its second a tick came, ms
+    QTest::addColumn<int>("interval"); // to the next tick, ms
+    QTest::addColumn<int>("next"); // how far into its second the next one comes
+    QTest::newRow("on the second") << 0 << 1000 << 0;
+    QTest::newRow("at the margin, as it should") << 5 << 1000 << 5;
+    QTest::newRow("a little late still holds") << 40 << 1000 << 40;
+    QTest::newRow("late: back to the margin") << 41 << 964 << 5;
+    QTest::newRow("a timer started mid-second") << 500 << 505 << 5;
+    QTest::newRow("just before the second") << 999 << 6 << 5;
+}
+
+// However late a tick comes, the next one lands just past a second, and from there a whole second
+// apart: a bell rings at most a few milliseconds after its second, not up to a second.
+void TestBellTiming::tickKeepsToTheSecond()
+{
+    QFETCH(int, late);
+    QFETCH(int, interval);
+    QCOMPARE(nextTickInterval(late), interval);
+    const int next = (late + interval) % 1000;
+    QTEST(next, "next");
+    QCOMPARE(nextTickInterval(next), 1000);
 }
 
 BELLS_TEST_GUILESS_MAIN(TestBellTiming)

@@ -157,22 +157,26 @@ void TestSettingsControls::serverAddressAndPort()
 void TestSettingsControls::widgetColour_data()
 {
     QTest::addColumn<QString>("stored");
+    QTest::addColumn<double>("under"); // the screen's luminance under the strip; -1 unreadable
     QTest::addColumn<QString>("selected"); // the radio button that shows it
     QTest::addColumn<bool>("white");
-    QTest::newRow("1") << "1"
-                       << "sRadioButton1" << true;
-    QTest::newRow("0") << "0"
-                       << "sRadioButton2" << false;
-    QTest::newRow("empty") << ""
-                           << "sRadioButton2" << false;
-    QTest::newRow("2: Авто, white while the screen cannot be read") << "2"
-                                                                    << "textAuto" << true;
+    QTest::newRow("1") << "1" << 0.9 << "sRadioButton1" << true;
+    QTest::newRow("0") << "0" << 0.05 << "sRadioButton2" << false;
+    QTest::newRow("empty") << "" << -1.0 << "sRadioButton2" << false;
+    QTest::newRow("2: Авто over a dark panel") << "2" << 0.05 << "textAuto" << true;
+    QTest::newRow("2: Авто over a light panel") << "2" << 0.8 << "textAuto" << false;
+    QTest::newRow("2: Авто, white while the screen cannot be read")
+        << "2" << -1.0 << "textAuto" << true;
 }
 
 void TestSettingsControls::widgetColour()
 {
     QFETCH(QString, stored);
+    QFETCH(double, under);
     QFETCH(bool, white);
+    Form1->setTextColour(true); // as the program starts
+    Form1->screenLuminance
+        = [under](QWidget *) { return under < 0 ? std::nullopt : std::optional<double>(under); };
     writeSetting(Cell::WhiteText, stored);
     m_data->writeLines(QStringLiteral("local/spisok.ini"), { "", "", "---", "", "", "---", "A" });
     Form3->LoadSetting();

@@ -1,4 +1,5 @@
-// The real media player: a bell plays to its end, and break music plays its tracks in order,
+// The real media player, with each of its back ends (GStreamer's own and Qt Multimedia's on Linux,
+// Qt Multimedia's on Windows): a bell plays to its end, and break music plays its tracks in order,
 // wraps to the first and stops when a lesson starts.
 #include "core/common/globals.h"
 #include "support/data_dir.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
@@ -23,6 +25,7 @@ class TestRealPlayer : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase_data();
     void init();
     void cleanup();
     void bellPlaysToItsEnd();
@@ -33,8 +36,31 @@ private:
     std::unique_ptr<TempDataFolder> m_data;
 };
 
+void TestRealPlayer::initTestCase_data()
+{
+    QTest::addColumn<QByteArray>("backend");
+#ifndef Q_OS_WIN
+    QTest::newRow("GStreamer") << QByteArray("gstreamer");
+#endif
+    QTest::newRow("Qt Multimedia") << QByteArray("qt");
+}
+
+// Whether a library whose file name holds `name` is loaded in this process.
+static bool loaded(const QString &name)
+{
+#ifdef Q_OS_LINUX
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromUtf8(maps.readAll()).contains(name);
+#else
+    Q_UNUSED(name);
+    return true;
+#endif
+}
+
 void TestRealPlayer::init()
 {
+    QFETCH_GLOBAL(QByteArray, backend);
+    qputenv("BELLS_MEDIA_BACKEND", backend); // read as each player makes its back end
     m_data = std::make_unique<TempDataFolder>();
     QDir().mkpath(m_data->path(QStringLiteral("music")));
     for (const char *track : { "music/1.wav", "music/2.wav", "music/3.wav" })
@@ -66,6 +92,13 @@ void TestRealPlayer::bellPlaysToItsEnd()
     QVERIFY(ended.wait(5000));
     QCOMPARE(failed.count(), 0);
     QVERIFY(!Form1->MediaPlayer1->isPlaying());
+    // GStreamer's back end plays without Qt Multimedia (its row runs first, before Qt's row
+    // loads it into this process).
+    QFETCH_GLOBAL(QByteArray, backend);
+    if (backend == "gstreamer") {
+        QVERIFY(loaded(QStringLiteral("bells_media_player_gst")));
+        QVERIFY(!loaded(QStringLiteral("libQt6Multimedia")));
+    }
 }
 
 void TestRealPlayer::missingBellIsSkippedAndTheNextRings()

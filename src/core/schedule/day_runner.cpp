@@ -9,6 +9,7 @@
 #include "core/schedule/scheme_file.h"
 #include "core/schedule/scheme_name.h"
 #include "core/schedule/scheme_paths.h"
+#include "core/schedule/tick_phase.h"
 #include "core/schedule/warning_bell.h"
 #include "core/settings/settings_model.h"
 
@@ -22,7 +23,8 @@ DayRunner::DayRunner(SettingsModel *settings, const PlayerFactory &makePlayer, Q
       m_musicPlayer(makePlayer())
 {
     tickTimer->setObjectName(QStringLiteral("Timer2"));
-    tickTimer->setInterval(1000);
+    tickTimer->setInterval(kTickMs);
+    tickTimer->setTimerType(Qt::PreciseTimer); // a coarse one may come up to 50 ms late
     connect(tickTimer, &QTimer::timeout, this, &DayRunner::tick);
     musicTimer->setObjectName(QStringLiteral("Timer1"));
     musicTimer->setInterval(7000);
@@ -58,6 +60,13 @@ QString DayRunner::schemeNameInForce() const
     return schemeNames().value(shem_num - 1);
 }
 
+void DayRunner::keepToTheSecond(const QDateTime &moment)
+{
+    const int interval = nextTickInterval(moment.time().msec());
+    if (tickTimer->isActive() && tickTimer->interval() != interval)
+        tickTimer->setInterval(interval); // counts from now
+}
+
 void DayRunner::rest(const QString &text)
 {
     tickTimer->stop();
@@ -67,6 +76,7 @@ void DayRunner::rest(const QString &text)
 void DayRunner::tick()
 {
     const QDateTime moment = Clock::bellTime();
+    keepToTheSecond(moment);
     const bool firstStatus = start_prog == 1; // taken silently, the warning's too
     const std::optional<QTime> beforeStep = bellTimeBeforeStep(moment);
     quietDay->isOn(moment.date()); // a quiet day ends at midnight

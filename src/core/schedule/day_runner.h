@@ -118,6 +118,8 @@ Q_SIGNALS:
     void calendarProblems(const QString &message);
 
 private:
+    // The tick's timer set again where this tick came too far into its second.
+    void keepToTheSecond(const QDateTime &moment);
     // What a day runs: the scheme named on the strip, its times (nullptr when its file is
     // missing), the weekday whose times ring, and the calendar's rule of the day, if any.
     struct DayPlan

@@ -1,7 +1,8 @@
-// The media back end behind the program's players: QMediaPlayer with its audio output, in a
-// library of its own (bells_media_player) loaded at the first sound, so start-up neither loads
-// the multimedia libraries nor pays for them in memory. A plain interface, so that nothing of
-// Qt's meta-objects has to cross the library's boundary.
+// The media back end behind the program's players, in a library of its own loaded at the first
+// sound, so start-up neither loads the multimedia libraries nor pays for them in memory:
+// GStreamer's playbin3 (bells_media_player_gst, Linux) or QMediaPlayer with its audio output
+// (bells_media_player). A plain interface, so that nothing of Qt's meta-objects has to cross the
+// library's boundary.
 #pragma once
 
 #include <QString>
@@ -27,6 +28,6 @@ struct MediaBackendEvents
     std::function<void()> failed; // the source is missing or cannot be played
 };
 
-// The name of the factory the library exports.
+// The name of the factory each library exports; it gives nullptr where its back end cannot play.
 inline constexpr const char *kMediaBackendFactory = "bellsCreateMediaBackend";
 using MediaBackendFactory = MediaBackend *(*)(const MediaBackendEvents &events);

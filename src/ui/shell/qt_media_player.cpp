@@ -3,20 +3,39 @@
 #include "core/common/program_library.h"
 #include "ui/shell/media_backend.h"
 
+#include <QHash>
 #include <QLibrary>
 
 namespace {
 
-MediaBackendFactory backendFactory()
+// The back ends' libraries in the order they are tried: GStreamer's own where it was built
+// (Linux), then Qt Multimedia's, which also stands in where GStreamer lacks its elements.
+// BELLS_MEDIA_BACKEND=qt or =gstreamer takes that one alone.
+QStringList backendLibraries()
 {
-    static const MediaBackendFactory found = [] {
-        QLibrary *library
-            = loadFirstLibrary(programLibraryCandidates(QStringLiteral("bells_media_player")));
-        return library ? reinterpret_cast<MediaBackendFactory>(
-                   library->resolve(kMediaBackendFactory))
-                       : nullptr;
-    }();
-    return found;
+    const QString gstreamer = QStringLiteral("bells_media_player_gst");
+    const QString qt = QStringLiteral("bells_media_player");
+    const QByteArray asked = qgetenv("BELLS_MEDIA_BACKEND");
+    if (asked == "qt")
+        return { qt };
+    if (asked == "gstreamer")
+        return { gstreamer };
+    return { gstreamer, qt };
+}
+
+// The factory a back end's library exports; nullptr when the library is not there. Each library
+// is looked for once.
+MediaBackendFactory factoryIn(const QString &library)
+{
+    static QHash<QString, MediaBackendFactory> found;
+    if (!found.contains(library)) {
+        QLibrary *loaded = loadFirstLibrary(programLibraryCandidates(library));
+        found.insert(
+            library,
+            loaded ? reinterpret_cast<MediaBackendFactory>(loaded->resolve(kMediaBackendFactory))
+                   : nullptr);
+    }
+    return found.value(library);
 }
 
 } // namespace
@@ -27,12 +46,16 @@ QtMediaPlayer::~QtMediaPlayer() = default;
 
 MediaBackend *QtMediaPlayer::backend()
 {
-    if (!m_backend) {
-        const MediaBackendFactory make = backendFactory();
-        if (!make)
-            return nullptr;
-        m_backend.reset(make({ [this] { Q_EMIT finished(); }, [this] { Q_EMIT failed(); } }));
-        m_backend->setVolume(m_volume);
+    if (m_backend)
+        return m_backend.get();
+    const MediaBackendEvents events { [this] { Q_EMIT finished(); }, [this] { Q_EMIT failed(); } };
+    for (const QString &library : backendLibraries()) {
+        if (const MediaBackendFactory make = factoryIn(library))
+            m_backend.reset(make(events));
+        if (m_backend) {
+            m_backend->setVolume(m_volume);
+            break;
+        }
     }
     return m_backend.get();
 }

@@ -1,5 +1,5 @@
 // The real media player: the media back end's library is loaded, and its player made, at the
-// first sound.
+// first sound (GStreamer's own where it can play, else Qt Multimedia's).
 #pragma once
 
 #include "core/schedule/media_player.h"
@@ -25,7 +25,7 @@ public:
     bool isPlaying() const override;
 
 private:
-    // nullptr when the back end's library cannot be loaded.
+    // nullptr when no back end's library can be loaded or play.
     MediaBackend *backend();
 
     std::unique_ptr<MediaBackend> m_backend;

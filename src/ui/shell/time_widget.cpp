@@ -174,7 +174,7 @@ void TForm1::applyTextColour()
         return;
     }
     m_backgroundTimer->start();
-    const std::optional<double> luminance = luminanceUnder(this);
+    const std::optional<double> luminance = screenLuminance(this);
     setTextColour(luminance ? whiteReadsBetterOver(*luminance) : m_white);
 }
 
@@ -182,7 +182,7 @@ void TForm1::followBackground()
 {
     if (!m_backgroundTimer->isActive())
         return;
-    const std::optional<double> luminance = luminanceUnder(this);
+    const std::optional<double> luminance = screenLuminance(this);
     if (luminance && whiteReadsBetterOver(*luminance) != m_white)
         recolour(!m_white);
 }

@@ -4,12 +4,14 @@
 
 #include "core/schedule/day_runner.h"
 #include "ui/shell/outlined_label.h"
+#include "ui/shell/screen_brightness.h"
 
 #include <QDate>
 #include <QIcon>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 
 class ArrowImage;
 class QAction;
@@ -43,6 +45,9 @@ public:
     bool overFullScreen = false; // hidden while a full-screen window is active
     // Whether a window the strip stays hidden behind is open (settings, timetable).
     std::function<bool()> behindOtherWindows = [] { return false; };
+    // How bright the screen is under the strip, which "Авто" picks the colour by; nothing where
+    // it cannot be read. The screen's pixels, unless a test puts in its own.
+    std::function<std::optional<double>(QWidget *)> screenLuminance = luminanceUnder;
     std::array<QAction *, 5> mas_popup_men {}; // [2] "Расписание уроков", [3] "Меню", [4] "Выход"
 
     // The day runner's work under the names the strip has always given it.
