@@ -65,7 +65,7 @@ def next_second(ahead):
     return float(int(time.time()) + ahead)
 
 
-def program_run(bells, data, recorder):
+def program_run(bells, data):
     # 09:15:00 of Monday 2026-12-07, the demo's first break, at a whole real second 2 s away.
     moment = next_second(3)
     bell = calendar.timegm(time.strptime("2026-12-07 09:15:00", "%Y-%m-%d %H:%M:%S"))
@@ -88,7 +88,7 @@ def local_utc_offset():
     return -time.altzone if time.localtime().tm_isdst > 0 else -time.timezone
 
 
-def paplay_run(tone, recorder):
+def paplay_run(tone):
     moment = next_second(2)
     time.sleep(max(0.0, moment - time.time()))
     subprocess.run(["paplay", f"--device={SINK}", tone], check=True)
@@ -126,8 +126,8 @@ def main():
             settings.execute("UPDATE Setting SET set_3 = '0' WHERE id = 1")
         recorder = Recorder()
         time.sleep(0.5)
-        program = measure(runs, lambda: program_run(bells, data, recorder), recorder)
-        floor = measure(runs, lambda: paplay_run(tone, recorder), recorder)
+        program = measure(runs, lambda: program_run(bells, data), recorder)
+        floor = measure(runs, lambda: paplay_run(tone), recorder)
         recorder.stop()
     finally:
         shutil.rmtree(work, ignore_errors=True)

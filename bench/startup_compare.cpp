@@ -73,9 +73,11 @@ int main(int argc, char **argv)
     const double ms = median(bellsMs), bareMedian = median(bareMs);
     const long kib = median(bellsKiB), bareKib = median(bareKiB);
     std::printf("start-up until the strip shows its status: %.0f ms, bare program %.0f ms, "
-                "ratio %.2f (median of %d)\n",
+                "ratio %.2f (median of %d; goal <= 1.5)\n",
                 ms, bareMedian, bareMedian > 0 ? ms / bareMedian : 0.0, kRuns);
-    std::printf("resident memory after start-up: %ld KiB, bare program %ld KiB, ratio %.2f\n", kib,
+    std::printf("resident memory after start-up: %ld KiB, bare program %ld KiB, ratio %.2f "
+                "(goal <= 1.5)\n",
+                kib,
                 bareKib, bareKib > 0 ? double(kib) / bareKib : 0.0);
     return 0;
 }

@@ -1,5 +1,7 @@
-// The library with the GStreamer media back end (Linux): one playbin3 per player, playing to the
-// system's audio sink. Nothing is polled: the end of a track and a failure come as messages on
+// The library with the GStreamer media back end (Linux): one playbin per player, playing to the
+// system's audio sink. playbin, not playbin3: Debian 12's playbin3 (GStreamer 1.22) costs a third
+// more processor and three times the wake-ups of a bare decode with its queues, playbin no more
+// than the decode itself. Nothing is polled: the end of a track and a failure come as messages on
 // the pipeline's bus, handed over to the program's thread; the position is asked only when the
 // program asks for it.
 #include "ui/shell/media_backend.h"
@@ -128,12 +130,12 @@ private:
 
 } // namespace
 
-// nullptr where GStreamer or its playbin3 is missing: the program then takes Qt Multimedia.
+// nullptr where GStreamer or its playbin is missing: the program then takes Qt Multimedia.
 extern "C" Q_DECL_EXPORT MediaBackend *bellsCreateMediaBackend(const MediaBackendEvents &events)
 {
     if (!gstreamerStarted())
         return nullptr;
-    GstElement *playbin = gst_element_factory_make("playbin3", nullptr);
+    GstElement *playbin = gst_element_factory_make("playbin", nullptr);
     if (!playbin)
         return nullptr;
     return new GstMediaBackend(events, GST_ELEMENT(gst_object_ref_sink(playbin)));

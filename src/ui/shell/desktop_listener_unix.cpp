@@ -28,6 +28,13 @@ private:
     void readFullScreen();
     bool isRoot(xcb_window_t window) const;
     static bool isOurs(xcb_window_t window);
+    // A window of another program mapped or restacked among a root's children: it may stand
+    // above the program's own now.
+    template<typename Notify> void tellIfAnotherProgramsChild(const Notify *notify)
+    {
+        if (isRoot(notify->event) && !isOurs(notify->window))
+            m_calls.covered();
+    }
 
     DesktopCalls m_calls;
     xcb_connection_t *m_connection;
@@ -184,24 +191,15 @@ bool XcbDesktopListener::nativeEventFilter(const QByteArray &eventType, void *me
         break;
     }
     // Told by the root of its children, whose stacking the strip's place on top depends on.
-    case XCB_MAP_NOTIFY: {
-        const auto *notify = reinterpret_cast<const xcb_map_notify_event_t *>(event);
-        if (isRoot(notify->event) && !isOurs(notify->window))
-            m_calls.covered();
+    case XCB_MAP_NOTIFY:
+        tellIfAnotherProgramsChild(reinterpret_cast<const xcb_map_notify_event_t *>(event));
         break;
-    }
-    case XCB_CONFIGURE_NOTIFY: {
-        const auto *notify = reinterpret_cast<const xcb_configure_notify_event_t *>(event);
-        if (isRoot(notify->event) && !isOurs(notify->window))
-            m_calls.covered();
+    case XCB_CONFIGURE_NOTIFY:
+        tellIfAnotherProgramsChild(reinterpret_cast<const xcb_configure_notify_event_t *>(event));
         break;
-    }
-    case XCB_CIRCULATE_NOTIFY: {
-        const auto *notify = reinterpret_cast<const xcb_circulate_notify_event_t *>(event);
-        if (isRoot(notify->event) && !isOurs(notify->window))
-            m_calls.covered();
+    case XCB_CIRCULATE_NOTIFY:
+        tellIfAnotherProgramsChild(reinterpret_cast<const xcb_circulate_notify_event_t *>(event));
         break;
-    }
     default:
         break;
     }

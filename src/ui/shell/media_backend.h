@@ -1,6 +1,6 @@
 // The media back end behind the program's players, in a library of its own loaded at the first
 // sound, so start-up neither loads the multimedia libraries nor pays for them in memory:
-// GStreamer's playbin3 (bells_media_player_gst, Linux) or QMediaPlayer with its audio output
+// GStreamer's playbin (bells_media_player_gst, Linux) or QMediaPlayer with its audio output
 // (bells_media_player). A plain interface, so that nothing of Qt's meta-objects has to cross the
 // library's boundary.
 #pragma once
