@@ -18,6 +18,7 @@
 #include "ui/timetable/timetable_window.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
@@ -315,6 +316,18 @@ void TestTimetableWindow::anotherDateLoadsThatDate()
     Form2->DateEdit1ClosePicker(); // the user's: 08.12.2026 has no timetable
     QVERIFY(Form2->Rct_osh->isVisible());
     QVERIFY(!Form2->Rct_rasp->isVisible());
+
+    // The picker's calendar is made as it is about to open, not with the window; from then on
+    // its opening and closing are followed: a day picked in it loads that day.
+    QVERIFY(!Form2->DateEdit1->findChild<QCalendarWidget *>());
+    QTest::keyClick(Form2->DateEdit1, Qt::Key_F4);
+    auto *picker = Form2->DateEdit1->findChild<QCalendarWidget *>();
+    QVERIFY(picker);
+    picker->window()->show();
+    Form2->DateEdit1->setDate(kDay);
+    picker->window()->hide();
+    QTRY_VERIFY(Form2->Rct_rasp->isVisible());
+    QCOMPARE(Form2->DateEdit1->date(), kDay);
 }
 
 void TestTimetableWindow::statusPlateOnlyForTodayWithABellStatus()

@@ -103,7 +103,7 @@ TForm2::TForm2(SettingsModel *settings)
     m_dateExtra = qMax(0, widestDateWidth(DateEdit1) - 81);
     Rct_dat->resize(137 + m_dateExtra, Rct_dat->height());
     DateEdit1->setGeometry(45, 5, 81 + m_dateExtra, 22);
-    DateEdit1->calendarWidget()->installEventFilter(this);
+    DateEdit1->installEventFilter(this); // the picker is watched from its first opening
     connect(DateEdit1, &QDateEdit::dateChanged, this, &TForm2::dateCommitted);
     Rct_prosl_2 = panel("Rct_prosl_2", Rct_top, 147 + m_dateExtra, 10, false);
     Rct_uch = new QWidget(Rct_top);
@@ -212,13 +212,23 @@ void TForm2::showEmptyState(QWidget *areaInUse)
 
 bool TForm2::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == DateEdit1->calendarWidget()) {
+    const bool opening
+        = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress;
+    if (watched == DateEdit1 && opening && !m_picker)
+        watchPicker();
+    if (watched == m_picker) {
         if (event->type() == QEvent::Show)
             DateEdit1OpenPicker();
         else if (event->type() == QEvent::Hide)
             QTimer::singleShot(0, this, &TForm2::DateEdit1ClosePicker);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TForm2::watchPicker()
+{
+    m_picker = DateEdit1->calendarWidget();
+    m_picker->installEventFilter(this);
 }
 
 void TForm2::DateEdit1OpenPicker()
@@ -236,7 +246,7 @@ void TForm2::DateEdit1ClosePicker()
 void TForm2::dateCommitted()
 {
     // Browsing the picker's days is no choice yet: its closing loads the day chosen.
-    if (dat_vibor != 1 || !isVisible() || DateEdit1->calendarWidget()->isVisible())
+    if (dat_vibor != 1 || !isVisible() || (m_picker && m_picker->isVisible()))
         return;
     vibr_dat = DateEdit1->text();
     loadShownDate();

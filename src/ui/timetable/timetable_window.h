@@ -94,6 +94,10 @@ private:
     void loadShownDate(); // the timetable or the menu of the date on show
     void fitCellArea(); // the scroll area's content just holds the grid on show
     void releaseMenuView(); // unless the menu is on show
+    // The date's picker is made only as it is about to open, by a press or a key on the date:
+    // its calendar would cost every start-up time, for a window most computers never open.
+    void watchPicker();
+    QWidget *m_picker = nullptr; // the picker's calendar once made
     SettingsModel *m_settings;
     std::unique_ptr<MenuView> m_menuView; // made the first time a menu is shown
     QTimer *m_menuRelease;
