@@ -81,14 +81,21 @@ read -r bx _ bw _ < <(window_geometry "Информационная панель
 xmessage -xrm '*overrideRedirect: True' -geometry 500x80+390+740 "over the strip" &
 cover=$!
 desktop_pids+=("$cover")
-sleep 1.5
-children=$(xwininfo -root -children)
-order=$(awk '/^ +0x/{print $1}' <<<"$children")
-strip_at=$(grep -n -x "$strip" <<<"$order" | cut -d: -f1 || true)
-cover_window=$(awk '/^ +0x.* 500x80\+390\+740 /{print $1}' <<<"$children")
-cover_at=$(grep -n -x "${cover_window:-none}" <<<"$order" | cut -d: -f1 || true)
-[[ -n $strip_at && -n $cover_at && $strip_at -lt $cover_at ]] \
-    || fail "a window opened over the strip stays above it ($strip_at, $cover_at)"
+# Once the cover is up, the strip must come above it within a moment (told by the X server).
+strip_above_cover() {
+    local children order
+    children=$(xwininfo -root -children)
+    order=$(awk '/^ +0x/{print $1}' <<<"$children")
+    strip_at=$(grep -n -x "$strip" <<<"$order" | cut -d: -f1 || true)
+    cover_window=$(awk '/^ +0x.* 500x80\+390\+740 /{print $1}' <<<"$children")
+    cover_at=$(grep -n -x "${cover_window:-none}" <<<"$order" | cut -d: -f1 || true)
+    [[ -n $strip_at && -n $cover_at && $strip_at -lt $cover_at ]]
+}
+for _ in $(seq 1 50); do
+    strip_above_cover && break
+    sleep 0.1
+done
+strip_above_cover || fail "a window opened over the strip stays above it ($strip_at, $cover_at)"
 kill "$cover"
 # A compositing manager comes and goes: the strip is whole while it draws translucency, and cut
 # to its text again without it.
