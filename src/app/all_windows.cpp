@@ -97,9 +97,6 @@ void connectWindows()
     // The strip while the settings window works on the list.
     QObject::connect(Form3, &TForm3::noSchedules, Form1, &TForm1::showWithoutSchedules);
     QObject::connect(Form3, &TForm3::schedulesRun, Form1, &TForm1::showArrows);
-    // The side panel and the strip move with "Экран" and "Положение полосы" at once.
-    for (const SettingCell cell : { Cell::StripAlong, Cell::StripScreen })
-        settingsModel->whenChanged(cell, Form1, [] { Form1->placeOverTaskbar(); });
     QObject::connect(Form3, &TForm3::stripTextShown, Form1, &TForm1::showText);
     QObject::connect(Form3, &TForm3::listEmptied, Form1, &TForm1::showEmptyList);
     QObject::connect(Form3, &TForm3::schemeEditingOffered, Form1,

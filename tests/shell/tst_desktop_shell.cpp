@@ -314,8 +314,8 @@ void TestDesktopShell::stripPlacementAndVisibility()
     QVERIFY(Form1->isVisible());
 }
 
-// "Положение полосы" and "Экран" move the strip at once, and the side panel goes with it; a
-// projector that is not connected stays chosen while the main screen stands in.
+// "Положение полосы" and "Экран" move the strip on the next turn of the loop, and the side panel
+// goes with it; a projector that is not connected stays chosen while the main screen stands in.
 void TestDesktopShell::stripTakesItsPlaceAndScreen()
 {
     Form3->CheckBox2->setChecked(true);
@@ -326,10 +326,10 @@ void TestDesktopShell::stripTakesItsPlaceAndScreen()
     QCOMPARE(along->currentText(), QStringLiteral("по центру"));
     along->setCurrentIndex(along->findText(QStringLiteral("слева")));
     QCOMPARE(readSetting(Cell::StripAlong), QStringLiteral("1"));
-    QCOMPARE(Form1->x(), screen.left() + 8);
+    QTRY_COMPARE(Form1->x(), screen.left() + 8);
     along->setCurrentIndex(along->findText(QStringLiteral("справа")));
     QCOMPARE(readSetting(Cell::StripAlong), QStringLiteral("2"));
-    QCOMPARE(Form1->geometry().right(), screen.right() - 8);
+    QTRY_COMPARE(Form1->geometry().right(), screen.right() - 8);
     Form4->Timer3Timer(); // a later placement keeps it there
     QCOMPARE(Form1->geometry().right(), screen.right() - 8);
 
@@ -400,6 +400,14 @@ void TestDesktopShell::placementFollowsTheDesktop()
     QTRY_VERIFY(!Form1->mask().isEmpty());
     QVERIFY(Form1->rect().contains(Form1->mask().boundingRect()));
     QVERIFY(Form1->mask() != QRegion(Form1->rect()));
+    // A text shown while waiting that then comes as the status, in the same words, is cut to
+    // its own shape, not left in the shape of the status before it.
+    Q_EMIT dayRunner->shown(QStringLiteral("Основное\r\nПеремена"), DayRunner::Showing::Status);
+    const QRegion before = Form1->mask();
+    const QString waiting = QStringLiteral("Ожидание\r\nначала занятий");
+    Q_EMIT dayRunner->shown(waiting, DayRunner::Showing::Waiting);
+    Q_EMIT dayRunner->shown(waiting, DayRunner::Showing::Status);
+    QVERIFY(Form1->mask() != before);
     desktop->setCompositing(true);
     QTRY_VERIFY(Form1->mask().isEmpty());
 

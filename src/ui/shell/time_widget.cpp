@@ -119,10 +119,13 @@ void TForm1::showStatus(const QString &text, DayRunner::Showing showing)
     if (showing == DayRunner::Showing::Status && !behindOtherWindows()
         && m_settings->flag(Cell::WidgetShown) && !overFullScreen)
         show();
-    if (text == Label1->text())
+    if (text == Label1->text() && showing == m_showing)
         return; // the tick's usual case: nothing to draw, measure or shape
-    Label1->setText(text);
-    fitToText();
+    m_showing = showing;
+    if (text != Label1->text()) {
+        Label1->setText(text);
+        fitToText();
+    }
     if (showing == DayRunner::Showing::Status)
         reshape(); // the new text's own shape, at once
 }

@@ -150,4 +150,6 @@ private:
     bool m_white = true;
     QSize m_sizeToday; // the largest the text has needed today
     QDate m_sizeDay; // the day m_sizeToday is of
+    // What the strip shows now, as the day runner last said it: the text is in Label1.
+    DayRunner::Showing m_showing = DayRunner::Showing::Waiting;
 };
