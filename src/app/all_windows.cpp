@@ -118,7 +118,7 @@ void connectWindows()
     QObject::connect(Form1, &TForm1::refreshWanted, Form3, &TForm3::ServLockal);
     QObject::connect(Form1, &TForm1::computersWanted, Form3, &TForm3::showComputers);
     QObject::connect(Form1, &TForm1::calendarWanted, Form3,
-                     [] { Form3->calendarWindow->showCalendar(); });
+                     [] { Form3->calendarWindow()->showCalendar(); });
     QObject::connect(Form1, &TForm1::trayMenuOpen, Form4, &TForm4::pausePlacement);
 
     // The side panel's buttons and its placement, which the strip follows. The strip stays

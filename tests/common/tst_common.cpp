@@ -6,12 +6,14 @@
 #include "support/file_bytes.h"
 #include "support/test_main.h"
 #include "ui/common/error_report.h"
+#include "ui/common/visibility_events.h"
 
 #include <QFile>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -40,6 +42,8 @@ private Q_SLOTS:
     void errorInHandlerReachesReport();
     void eachErrorIsReportedOnce();
     void readerStopsAfterTheLinesItNeeds();
+    void afterFirstFrame_data();
+    void afterFirstFrame();
 };
 
 void TestCommon::codePageMatchesPlatformConverter()
@@ -201,6 +205,48 @@ void TestCommon::readerStopsAfterTheLinesItNeeds()
     QCOMPARE(lines.at(15), QString());
     QCOMPARE(TextFile::readLines(path, 2).size(), 2);
     QVERIFY_THROWS_EXCEPTION(AppError, TextFile::readLines(dir.path(), 16)); // a folder
+}
+
+void TestCommon::afterFirstFrame_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a shown window: after its first paint") << true;
+    QTest::newRow("a hidden window: at the loop's first turn") << false;
+}
+
+// What waits for a window's first frame runs once, after the paint and never before it, and a
+// hidden window does not hold it up.
+void TestCommon::afterFirstFrame()
+{
+    QFETCH(bool, shown);
+    QWidget window;
+    window.resize(120, 40);
+    int paintsBefore = -1;
+    int runs = 0;
+    struct PaintCount : QObject
+    {
+        int paints = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter;
+    window.installEventFilter(&counter);
+    ::afterFirstFrame(&window, [&] {
+        paintsBefore = counter.paints;
+        ++runs;
+    });
+    if (shown)
+        window.show();
+    QCOMPARE(runs, 0); // never within the call that asks for it
+    QTRY_COMPARE(runs, 1);
+    QVERIFY2(shown ? paintsBefore >= 1 : paintsBefore == 0,
+             qPrintable(QString::number(paintsBefore)));
+    window.show();
+    window.repaint();
+    QTest::qWait(50);
+    QCOMPARE(runs, 1);
 }
 
 // The application as in the program.

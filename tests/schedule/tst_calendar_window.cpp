@@ -49,7 +49,7 @@ void collectError(const QString &message)
 
 CalendarWindow *calendarWindow()
 {
-    return Form3->calendarWindow;
+    return Form3->calendarWindow();
 }
 
 QStringList tableRow(int row)

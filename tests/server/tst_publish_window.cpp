@@ -104,7 +104,7 @@ void TestPublishWindow::cleanup()
 PublishWindow *TestPublishWindow::openWindow()
 {
     Form3->publishOnServerButton->click();
-    PublishWindow *window = Form3->publishWindow;
+    PublishWindow *window = Form3->publishWindow();
     return window->isVisible() ? window : nullptr;
 }
 
@@ -204,7 +204,7 @@ void TestPublishWindow::overviewOfTheComputers()
     QVERIFY(window);
     window->user->setText(QStringLiteral("завуч"));
     window->password->setText(kPublisherPassword);
-    ComputersWindow *overview = Form3->computersWindow;
+    ComputersWindow *overview = Form3->computersWindow();
     QSignalSpy filled(overview, &ComputersWindow::filled);
     window->computersButton->click();
     QVERIFY(overview->isVisible());
@@ -233,16 +233,16 @@ void TestPublishWindow::trayEntryAsksForTheAccountFirst()
     QCOMPARE(entry->text(), QStringLiteral("Компьютеры школы"));
     QVERIFY(entry->isVisible()); // local mode: this seat publishes
     entry->trigger();
-    QVERIFY(Form3->publishWindow->isVisible());
-    QVERIFY(!Form3->computersWindow->isVisible());
-    QCOMPARE(reportLines(Form3->publishWindow->report),
+    QVERIFY(Form3->publishWindow()->isVisible());
+    QVERIFY(!Form3->computersWindow()->isVisible());
+    QCOMPARE(reportLines(Form3->publishWindow()->report),
              QStringList({ "Введите пользователя и пароль публикации, затем нажмите «Компьютеры "
                            "школы»" }));
-    Form3->publishWindow->user->setText(QStringLiteral("завуч"));
-    Form3->publishWindow->password->setText(kPublisherPassword);
+    Form3->publishWindow()->user->setText(QStringLiteral("завуч"));
+    Form3->publishWindow()->password->setText(kPublisherPassword);
     entry->trigger();
-    QVERIFY(Form3->computersWindow->isVisible());
-    QSignalSpy filled(Form3->computersWindow, &ComputersWindow::filled);
+    QVERIFY(Form3->computersWindow()->isVisible());
+    QSignalSpy filled(Form3->computersWindow(), &ComputersWindow::filled);
     QVERIFY(filled.wait(10000));
 
     Switch = 0;

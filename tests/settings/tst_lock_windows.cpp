@@ -343,7 +343,7 @@ void TestLockWindows::openToEveryoneWhileLocked()
         trayEntry(entry)->trigger();
         QVERIFY2(!passwordPrompt->isVisible(), entry);
     }
-    CalendarWindow *calendar = Form3->calendarWindow;
+    CalendarWindow *calendar = Form3->calendarWindow();
     QTRY_VERIFY(calendar->isVisible());
     QVERIFY(!calendar->addButton->isVisible());
     QVERIFY(calendar->source->text().contains(u"пароля администратора"_s));

@@ -22,6 +22,7 @@
 #include "ui/settings/strip_panel.h"
 #include "ui/shell/desktop_watch.h"
 #include "ui/shell/message_window.h"
+#include "ui/shell/outlined_label.h"
 #include "ui/shell/side_panel.h"
 #include "ui/shell/time_widget.h"
 #include "ui/timetable/free_rooms_window.h"
@@ -57,6 +58,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -96,6 +98,8 @@ private Q_SLOTS:
     void stripPlacementAndVisibility();
     void stripTakesItsPlaceAndScreen();
     void stripGrowsForItsText();
+    void outlinedTextRepaintsOnEveryChange_data();
+    void outlinedTextRepaintsOnEveryChange();
     void placementFollowsTheDesktop();
     void trayMenuEntriesAndPlacementPause();
     void quietDayEntryAndTrayIcon();
@@ -368,6 +372,56 @@ void TestDesktopShell::stripGrowsForItsText()
     Q_EMIT dayRunner->shown(QStringLiteral("Основное\r\nПеремена"), DayRunner::Showing::Status);
     QCOMPARE(Form1->width(), grown); // no flicker between a long and a short text
     QCOMPARE(Form1->height(), 40);
+}
+
+namespace {
+
+using LabelChange = std::function<void(OutlinedLabel &)>;
+
+void setUpStripText(OutlinedLabel &label)
+{
+    label.setText(QStringLiteral("Основное\r\nИдет 1 урок до 9:15"));
+    label.setStyleSheet(QStringLiteral("color: #FFFFFF"));
+    label.setOutline(Qt::black);
+    label.resize(302, 40);
+}
+
+} // namespace
+
+void TestDesktopShell::outlinedTextRepaintsOnEveryChange_data()
+{
+    QTest::addColumn<LabelChange>("change");
+    QTest::newRow("text") << LabelChange([](OutlinedLabel &label) {
+        label.setText(QStringLiteral("Основное\r\nПеремена до 9:25"));
+    });
+    QTest::newRow("text colour") << LabelChange(
+        [](OutlinedLabel &label) { label.setStyleSheet(QStringLiteral("color: #020202")); });
+    QTest::newRow("outline") << LabelChange(
+        [](OutlinedLabel &label) { label.setOutline(Qt::white); });
+    QTest::newRow("size") << LabelChange([](OutlinedLabel &label) { label.resize(360, 48); });
+    QTest::newRow("font") << LabelChange([](OutlinedLabel &label) {
+        QFont bigger = label.font();
+        bigger.setPointSize(bigger.pointSize() + 3);
+        label.setFont(bigger);
+    });
+}
+
+// The strip's text is painted once and drawn again from there: whatever changes, it looks as a
+// label made afresh with the change does, never as it was before.
+void TestDesktopShell::outlinedTextRepaintsOnEveryChange()
+{
+    QFETCH(LabelChange, change);
+    OutlinedLabel label;
+    setUpStripText(label);
+    const QImage before = label.grab().toImage();
+    change(label);
+    OutlinedLabel fresh;
+    setUpStripText(fresh);
+    change(fresh);
+    const QImage after = label.grab().toImage();
+    QVERIFY(after != before);
+    QCOMPARE(after, fresh.grab().toImage());
+    QCOMPARE(label.grab().toImage(), after); // drawn again the same
 }
 
 // Placement runs when the desktop tells of a change, never on a clock: at rest nothing of the

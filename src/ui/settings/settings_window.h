@@ -75,10 +75,12 @@ public:
     SchemeListEditor *schemeList;
     BellEditor *editor; // the box "Время": the grid of one weekday, its pages and buttons
     QPushButton *calendarButton; // "Календарь": opens the school calendar
-    CalendarWindow *calendarWindow; // the school calendar's own window
+    // The windows the settings window opens, each made when first asked for: most computers
+    // never show them, and making them would cost every start.
+    CalendarWindow *calendarWindow(); // the school calendar's own window
     QPushButton *publishOnServerButton; // "Опубликовать на сервере…", in local mode
-    PublishWindow *publishWindow; // "Публикация на сервере школы"
-    ComputersWindow *computersWindow; // "Компьютеры школы"
+    PublishWindow *publishWindow(); // "Публикация на сервере школы"
+    ComputersWindow *computersWindow(); // "Компьютеры школы"
     // "Изменить…": in the compact window opened while the lock is on, which shows the schedules
     // read-only, asks for the password and then lets them be changed.
     QPushButton *unlockButton;
@@ -199,6 +201,9 @@ private:
     SettingsModel *m_settings;
     DayRunner *m_day;
     AdminLock *m_lock;
+    CalendarWindow *m_calendarWindow = nullptr;
+    PublishWindow *m_publishWindow = nullptr;
+    ComputersWindow *m_computersWindow = nullptr;
     bool m_readOnly = false; // opened compact while locked: nothing may be changed
     QString m_designCaption; // `cap`: the caption the organisation's name is put after
     QEventLoop *m_question = nullptr; // the wait of Dial, while the question is open

@@ -29,13 +29,42 @@
 
 void TForm3::showComputers()
 {
-    const PublishAccount account = publishWindow->account();
+    const PublishAccount account = publishWindow()->account();
     if (account.user.isEmpty() || account.password.isEmpty()) {
-        publishWindow->showPublishing();
-        publishWindow->askForAccount();
+        publishWindow()->showPublishing();
+        publishWindow()->askForAccount();
         return;
     }
-    computersWindow->showComputers(account);
+    computersWindow()->showComputers(account);
+}
+
+CalendarWindow *TForm3::calendarWindow()
+{
+    if (m_calendarWindow)
+        return m_calendarWindow;
+    m_calendarWindow = new CalendarWindow([this] { return schemeNames(); }, this);
+    m_calendarWindow->mayEdit = [this] { return !m_lock->isLocked(); }; // read-only to pupils
+    // What the window writes counts at once: the strip reads the calendar again.
+    connect(m_calendarWindow, &CalendarWindow::calendarWritten, this,
+            [this] { m_day->loadSchoolCalendar(); });
+    return m_calendarWindow;
+}
+
+PublishWindow *TForm3::publishWindow()
+{
+    if (m_publishWindow)
+        return m_publishWindow;
+    m_publishWindow = new PublishWindow(
+        m_settings, [] { return QDir(adr).filePath(QStringLiteral("local")); }, this);
+    connect(m_publishWindow, &PublishWindow::computersWanted, this, &TForm3::showComputers);
+    return m_publishWindow;
+}
+
+ComputersWindow *TForm3::computersWindow()
+{
+    if (!m_computersWindow)
+        m_computersWindow = new ComputersWindow(this);
+    return m_computersWindow;
 }
 
 QGroupBox *TForm3::buildBellScheduleBox()
@@ -50,22 +79,14 @@ QGroupBox *TForm3::buildBellScheduleBox()
     addRow->addWidget(schemeList->Image4);
     calendarButton = named(new QPushButton(QStringLiteral("Календарь"), box), "calendarButton");
     calendarButton->setToolTip(QStringLiteral("Каникулы, праздники и дни с другими звонками"));
-    calendarWindow = new CalendarWindow([this] { return schemeNames(); }, this);
-    calendarWindow->mayEdit = [this] { return !m_lock->isLocked(); }; // read-only to pupils
-    connect(calendarButton, &QPushButton::clicked, calendarWindow, &CalendarWindow::showCalendar);
-    // What the window writes counts at once: the strip reads the calendar again.
-    connect(calendarWindow, &CalendarWindow::calendarWritten, this,
-            [this] { m_day->loadSchoolCalendar(); });
+    connect(calendarButton, &QPushButton::clicked, this,
+            [this] { calendarWindow()->showCalendar(); });
     publishOnServerButton = named(new QPushButton(QStringLiteral("Опубликовать на сервере…"), box),
                                   "publishOnServerButton");
     publishOnServerButton->setToolTip(
         QStringLiteral("Отправить схемы, список и календарь на сервер школы"));
-    publishWindow = new PublishWindow(
-        m_settings, [] { return QDir(adr).filePath(QStringLiteral("local")); }, this);
-    connect(publishOnServerButton, &QPushButton::clicked, publishWindow,
-            &PublishWindow::showPublishing);
-    computersWindow = new ComputersWindow(this);
-    connect(publishWindow, &PublishWindow::computersWanted, this, &TForm3::showComputers);
+    connect(publishOnServerButton, &QPushButton::clicked, this,
+            [this] { publishWindow()->showPublishing(); });
     unlockButton = namedButton(QStringLiteral("Изменить…"), "unlockButton");
     unlockButton->setToolTip(QStringLiteral("Ввести пароль администратора, чтобы изменить звонки"));
     unlockButton->setAccessibleDescription(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QLabel>
 
 class OutlinedLabel : public QLabel
@@ -26,5 +27,15 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The glyphs and their outline, painted once for a text, size, font and colours and drawn
+    // from here by every paint after: the window's shape and the "Авто" reading render it too.
+    QImage painted(qreal pixelRatio);
+    void paintGlyphs(QImage &image, qreal pixelRatio) const;
+
     QColor m_outline = Qt::black;
+    QImage m_painted;
+    QString m_paintedText;
+    QFont m_paintedFont;
+    QColor m_paintedColour;
+    QColor m_paintedOutline;
 };

@@ -199,11 +199,14 @@ void TForm1::placeOverTaskbar()
     // A new resolution, screen or taskbar is caught up with on the next placement.
     const QPoint place = stripTopLeft(surroundingsOf(screen), size(),
                                       stripPositionFromStored(m_settings->text(Cell::StripAlong)));
-    if (place != pos()) {
+    const bool moved = place != pos();
+    if (moved)
         move(place);
-        followBackground(); // what lies under it now
-    }
+    // Shaped first: where the desktop cannot draw translucency the window is opaque outside its
+    // shape, and what lies under it would read as the strip's own unpainted pixels.
     reshape();
+    if (moved)
+        followBackground(); // what lies under it now
     raise();
 }
 

@@ -7,6 +7,7 @@
 #include "core/schedule/quiet_day.h"
 #include "ui/common/named_control.h"
 #include "ui/common/pictures.h"
+#include "ui/common/visibility_events.h"
 #include "ui/shell/tray_kind.h"
 
 #include <QAction>
@@ -33,9 +34,9 @@ void TForm1::buildTray()
     TrayIcon->setObjectName(QStringLiteral("TrayIcon"));
     updateTrayToolTip();
     const QString logoFile = inDataFolder(QStringLiteral("logo.ico"));
-    const QIcon logo(logoFile);
-    const bool hasLogo = QFileInfo(logoFile).isFile() && !logo.availableSizes().isEmpty();
-    m_trayIcon = hasLogo ? logo : programIcon();
+    // Read only where there is one: asking for a missing file loads every image format plugin.
+    const QIcon logo = QFileInfo(logoFile).isFile() ? QIcon(logoFile) : QIcon();
+    m_trayIcon = logo.availableSizes().isEmpty() ? programIcon() : logo;
     TrayIcon->setIcon(m_trayIcon);
     QApplication::setWindowIcon(TrayIcon->icon());
     connect(TrayIcon, &QSystemTrayIcon::activated, this,
@@ -78,7 +79,9 @@ void TForm1::buildTray()
     mas_popup_men[3] = entry(PopupVCL, QStringLiteral("Меню"), "N3");
     mas_popup_men[4] = entry(PopupVCL, QStringLiteral("Выход"), "N4");
     TrayIcon->setContextMenu(PopupVCL);
-    showTrayIconWhenTrayExists();
+    // Docking in the tray and asking the session bus what kind it is are round trips the strip's
+    // first sight need not wait for.
+    afterFirstFrame(this, [this] { showTrayIconWhenTrayExists(); });
 }
 
 void TForm1::setClockWords(const QString &words)
