@@ -6,14 +6,18 @@
 #include "support/file_bytes.h"
 #include "support/test_main.h"
 #include "ui/common/error_report.h"
+#include "ui/common/pictures.h"
 #include "ui/common/visibility_events.h"
 
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -44,6 +48,7 @@ private Q_SLOTS:
     void readerStopsAfterTheLinesItNeeds();
     void afterFirstFrame_data();
     void afterFirstFrame();
+    void drawnIconsAtTheSizeAsked();
 };
 
 void TestCommon::codePageMatchesPlatformConverter()
@@ -247,6 +252,43 @@ void TestCommon::afterFirstFrame()
     window.repaint();
     QTest::qWait(50);
     QCOMPARE(runs, 1);
+}
+
+namespace {
+
+int pixelsWhere(const QImage &image, const std::function<bool(QRgb)> &test)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += test(image.pixel(x, y)) ? 1 : 0;
+    }
+    return count;
+}
+
+} // namespace
+
+// The program's pictures are drawn when first asked for, at the size asked; the window manager
+// still gets the usual sizes, a disabled button a greyed picture, and the crossed-out tray icon
+// outlives the icon it was made from.
+void TestCommon::drawnIconsAtTheSizeAsked()
+{
+    const QIcon icon = programIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(16, 16)));
+    QVERIFY(icon.availableSizes().contains(QSize(128, 128)));
+    const QImage normal = icon.pixmap(40).toImage();
+    QCOMPARE(normal.size(), QSize(40, 40));
+    QVERIFY(pixelsWhere(normal, [](QRgb pixel) { return qAlpha(pixel) == 255; }) > 400);
+    QVERIFY(icon.pixmap(40, QIcon::Disabled).toImage() != normal);
+    QCOMPARE(icon.pixmap(40).toImage(), normal); // kept, not drawn differently
+
+    const QIcon silenced = crossedOut(programIcon()); // its source gone before it is drawn
+    const QImage crossed = silenced.pixmap(40).toImage().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(pixelsWhere(crossed,
+                        [](QRgb pixel) {
+                            return qRed(pixel) > 180 && qGreen(pixel) < 60 && qAlpha(pixel) == 255;
+                        })
+            > 20);
 }
 
 // The application as in the program.

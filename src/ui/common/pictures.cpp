@@ -1,7 +1,13 @@
 #include "ui/common/pictures.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOption>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -60,20 +66,62 @@ void drawMenu(QPainter &p, const QRectF &box, const QColor &colour)
     p.drawLine(QPointF(fork + w * 0.04, top), QPointF(fork + w * 0.04, top + w * 0.2));
 }
 
-// An icon drawn at the usual sizes by `draw`, given the square to fill.
-QIcon drawnIcon(const std::function<void(QPainter &, qreal)> &draw)
+// Draws an icon at the size it is asked for, when it is first asked for, and keeps it: most of
+// the program's icons sit in windows that most computers never open.
+class DrawnIconEngine : public QIconEngine
 {
-    QIcon icon;
-    for (int size : { 16, 22, 32, 48, 64, 128 }) {
-        QPixmap picture(size, size);
+public:
+    explicit DrawnIconEngine(std::function<void(QPainter &, qreal)> draw) : m_draw(std::move(draw))
+    {
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const qint64 key = qint64(side) * 8 + int(mode);
+        if (const auto kept = m_drawn.constFind(key); kept != m_drawn.cend())
+            return *kept;
+        QPixmap picture(side, side);
         picture.fill(Qt::transparent);
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing);
-        draw(p, size);
+        m_draw(p, side);
         p.end();
-        icon.addPixmap(picture);
+        if (mode != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+        }
+        m_drawn.insert(key, picture);
+        return picture;
     }
-    return icon;
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : { 16, 22, 32, 48, 64, 128 })
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("bells-drawn"); }
+
+private:
+    std::function<void(QPainter &, qreal)> m_draw;
+    QHash<qint64, QPixmap> m_drawn;
+};
+
+// An icon drawn by `draw`, given the side of the square to fill.
+QIcon drawnIcon(std::function<void(QPainter &, qreal)> draw)
+{
+    return QIcon(new DrawnIconEngine(std::move(draw)));
 }
 
 } // namespace
@@ -131,13 +179,13 @@ QIcon programIcon()
 
 QIcon crossedOut(const QIcon &icon)
 {
-    return drawnIcon([&icon](QPainter &p, qreal size) {
+    return drawnIcon([icon](QPainter &p, qreal size) {
         p.drawPixmap(QRectF(0, 0, size, size).toRect(), icon.pixmap(qRound(size)));
         const QLineF stroke(size * 0.12, size * 0.12, size * 0.88, size * 0.88);
         p.setPen(QPen(Qt::white, qMax<qreal>(2, size / 6), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(stroke);
-        p.setPen(QPen(QColor(0xD0, 0x10, 0x10), qMax<qreal>(1, size / 10), Qt::SolidLine,
-                      Qt::RoundCap));
+        p.setPen(
+            QPen(QColor(0xD0, 0x10, 0x10), qMax<qreal>(1, size / 10), Qt::SolidLine, Qt::RoundCap));
         p.drawLine(stroke);
     });
 }

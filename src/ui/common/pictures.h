@@ -1,5 +1,6 @@
-// The program's own pictures, drawn at run time so they stay sharp at any scaling: the icon
-// used when the data folder has no logo.ico, and the side panel's three buttons.
+// The program's own pictures, drawn when first shown, at the size shown, so they stay sharp at any
+// scaling: the icon used when the data folder has no logo.ico, the buttons' icons and the side
+// panel's three buttons.
 #pragma once
 
 #include <QIcon>
