@@ -7,6 +7,7 @@
 #include "core/schedule/scheme_file.h"
 #include "ui/shell/qt_media_player.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -31,7 +32,9 @@ QString timetable()
 {
     QString text = QStringLiteral("rasp||Школа||%1||%2||").arg(kLessons).arg(kClasses);
     for (int j = 1; j <= kClasses; ++j)
-        text += QStringLiteral("%1%2$").arg(5 + (j - 1) / 4).arg(QStringLiteral("АБВГ")[(j - 1) % 4]);
+        text += QStringLiteral("%1%2$")
+                    .arg(5 + (j - 1) / 4)
+                    .arg(QStringLiteral("АБВГ")[(j - 1) % 4]);
     text += QStringLiteral("||");
     for (int i = 1; i <= kLessons; ++i) {
         for (int j = 1; j <= kClasses; ++j)
@@ -76,6 +79,8 @@ BenchProgram::BenchProgram()
 {
     QDir::setCurrent(m_data.path());
     createAllWindows(makeQtMediaPlayer, StartUp::Run);
+    while (!Form7) // made after the strip's first frame
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 BenchProgram::~BenchProgram()

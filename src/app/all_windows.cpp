@@ -246,8 +246,11 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
             "Сеанс Wayland без Xwayland: программа не может сама поставить полосу над панелью "
             "задач и держать её поверх окон; боковая панель открыта целиком, звонки идут как "
             "обычно"));
-    Form7 = new TForm7;
-    connectFreeRooms();
+    // The free rooms window after the strip's first frame: the first status does not need it.
+    afterFirstFrame(Form1, [] {
+        Form7 = new TForm7;
+        connectFreeRooms();
+    });
 }
 
 void destroyAllWindows()
