@@ -10,6 +10,13 @@ need() {
     done
 }
 
+# need_python_module MODULE PACKAGE: Debian's python3 (/usr/bin/python3, which the tests run)
+# imports MODULE, or the test fails naming the package that brings it.
+need_python_module() {
+    /usr/bin/python3 -c "import $1" 2>/dev/null \
+        || { echo "FAIL: $2 is missing; scripts/setup installs it" >&2; exit 1; }
+}
+
 # in_dbus_session SCRIPT ARGS...: runs the script again inside a D-Bus session of its own (for
 # xfconf), once.
 in_dbus_session() {

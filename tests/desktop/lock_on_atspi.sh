@@ -12,8 +12,7 @@ build=$(realpath "$2")
 python=/usr/bin/python3 # Debian's, which has pyatspi
 source "$source_dir/tests/desktop/desktop_test.sh"
 need Xvfb trayer xdotool sqlite3 /usr/libexec/at-spi-bus-launcher
-"$python" -c 'import pyatspi' 2>/dev/null \
-    || { echo "FAIL: python3-pyatspi is missing; scripts/setup installs it" >&2; exit 1; }
+need_python_module pyatspi python3-pyatspi
 work=$(mktemp -d)
 clean_up_on_exit
 fail() { echo "FAIL: $*" >&2; exit 1; }

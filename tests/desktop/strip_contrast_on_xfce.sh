@@ -10,10 +10,7 @@ compositor=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/desktop_test.sh"
 need Xvfb xfwm4 xfce4-panel xfconf-query dbus-run-session xwininfo import sqlite3
-if ! /usr/bin/python3 -c 'import PIL' 2>/dev/null; then
-    echo "FAIL: python3-pil is missing; scripts/setup installs it" >&2
-    exit 1
-fi
+need_python_module PIL python3-pil
 in_dbus_session "$0" "$@"
 make_work
 one_scheme_folder "$build"
