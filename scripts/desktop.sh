@@ -13,6 +13,22 @@ start_xvfb() {
     sleep 1
 }
 
+# stop_processes PID...: ends them and waits up to five seconds until they are gone, so that
+# nothing of theirs still writes into a folder while it is removed.
+stop_processes() {
+    kill "$@" 2>/dev/null || true
+    local tries pid
+    for tries in $(seq 50); do
+        for pid; do
+            kill -0 "$pid" 2>/dev/null && break
+            pid=
+        done
+        [[ -z ${pid:-} ]] && return 0
+        sleep 0.1
+    done
+    echo "still running after five seconds: $tries tries, process $pid" >&2
+}
+
 start_desktop() {
     start_xvfb $((90 + RANDOM % 100))
     desktop_pids=("$xvfb_pid")
