@@ -7,7 +7,6 @@
 #include "core/schedule/scheme_file.h"
 #include "ui/shell/qt_media_player.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -79,8 +78,7 @@ BenchProgram::BenchProgram()
 {
     QDir::setCurrent(m_data.path());
     createAllWindows(makeQtMediaPlayer, StartUp::Run);
-    while (!Form7) // made after the strip's first frame
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    makeFreeRoomsWindow(); // made after the strip's first frame; the benchmark goes on before
 }
 
 BenchProgram::~BenchProgram()

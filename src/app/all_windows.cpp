@@ -247,10 +247,15 @@ void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp)
             "задач и держать её поверх окон; боковая панель открыта целиком, звонки идут как "
             "обычно"));
     // The free rooms window after the strip's first frame: the first status does not need it.
-    afterFirstFrame(Form1, [] {
-        Form7 = new TForm7;
-        connectFreeRooms();
-    });
+    afterFirstFrame(Form1, makeFreeRoomsWindow);
+}
+
+void makeFreeRoomsWindow()
+{
+    if (Form7 || !Form1)
+        return;
+    Form7 = new TForm7;
+    connectFreeRooms();
 }
 
 void destroyAllWindows()

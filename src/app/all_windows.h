@@ -39,8 +39,12 @@ extern TForm4 *Form4;
 extern TForm6 *Form6;
 extern TForm7 *Form7;
 
-// The settings, then the time widget, timetable window, settings window, side panel, message window
-// and free rooms window; the players come from makePlayer. With StartUp::Run the start-up sequence
-// runs once the message window exists, as the program does; window tests skip it.
+// The settings, then the time widget, timetable window, settings window, side panel and message
+// window, the free rooms window after the strip's first frame; the players come from makePlayer.
+// With StartUp::Run the start-up sequence runs once the message window exists, as the program does;
+// window tests skip it.
 void createAllWindows(const PlayerFactory &makePlayer, StartUp startUp = StartUp::Skip);
 void destroyAllWindows();
+// The free rooms window, made after the strip's first frame, made now if it is not yet: tests and
+// benchmarks go on before that frame, a person cannot.
+void makeFreeRoomsWindow();

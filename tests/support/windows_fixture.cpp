@@ -4,18 +4,11 @@
 #include "core/common/globals.h"
 #include "core/settings/settings_store.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-
 void createWindows(const PlayerFactory &makePlayer, StartUp startUp)
 {
     resetGlobals();
     createAllWindows(makePlayer, startUp);
-    // What waits for the strip's first frame (the free rooms window) is made before a test goes
-    // on, as it is before a person can click anything.
-    const QDeadlineTimer deadline(5000);
-    while (Form1 && !Form7 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    makeFreeRoomsWindow(); // as it is before a person can click anything
 }
 
 void destroyWindows()
